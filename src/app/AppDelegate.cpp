@@ -1,0 +1,103 @@
+#include "app/AppDelegate.h"
+
+#include "island/IslandController.h"
+#include "kit/Symbols.h"
+#include "linux/QuitSignals.h"
+#include "linux/SingleInstance.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <cstdio>
+
+namespace {
+
+QList<ScreenInfo> screens() {
+    QList<ScreenInfo> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (!screen->geometry().isEmpty())
+            screens << ScreenInfo{.frame = screen->geometry(),
+                                  .isMain = screen == QGuiApplication::primaryScreen()};
+    return screens;
+}
+
+/// Light with a dark rim, since a tray may have either colour.
+QIcon statusIcon() {
+    QPixmap icon(64, 64);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    Symbols::draw(painter, "capsule.fill", {32, 32}, 54, QFont::Black, QColor(40, 40, 44));
+    Symbols::draw(painter, "capsule.fill", {32, 32}, 48, QFont::Normal, Qt::white);
+    painter.end();
+    return icon;
+}
+
+} // namespace
+
+int AppDelegate::main(char* programName) {
+    if (!XConnection::isAvailable()) {
+        std::fputs("Tavrin needs a display: no X server or XWayland was found.\n", stderr);
+        return 1;
+    }
+    if (!SingleInstance::claim(XdgWorkspace::supportFolder()))
+        return 0;
+
+    // As an argument rather than a variable, which the programs that we start would inherit.
+    char option[] = "-platform", platform[] = "xcb";
+    char* arguments[] = {programName, option, platform, nullptr};
+    int count = 3;
+    KitEngine::prepareProcess();
+    QApplication application(count, arguments);
+    QApplication::setApplicationName("Tavrin");
+    QApplication::setQuitOnLastWindowClosed(false);
+    quitOnSignals();
+
+    const AppDelegate delegate;
+    return QApplication::exec();
+}
+
+AppDelegate::AppDelegate() {
+    buildStatusItem();
+    rebuildIsland();
+    observeScreens();
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::buildStatusItem() {
+    m_statusMenu.addAction("Quit Tavrin", Qt::CTRL | Qt::Key_Q, [] { QCoreApplication::exit(); });
+    m_statusItem.setIcon(statusIcon());
+    m_statusItem.setToolTip("Tavrin");
+    m_statusItem.setContextMenu(&m_statusMenu);
+    connect(&m_statusItem, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    m_statusMenu.popup(QCursor::pos());
+            });
+    m_statusItem.show();
+}
+
+void AppDelegate::rebuildIsland() {
+    m_controller.reset();
+    if (const auto screen = NotchGeometry::preferredScreen(screens()))
+        m_controller = std::make_unique<IslandController>(*screen, m_catalog.registry(), m_linux.services,
+                                                          m_catalog.islandLinks(), m_engine);
+}
+
+void AppDelegate::observeScreens() {
+    const auto observe = [this](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, &AppDelegate::screensChanged);
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &AppDelegate::screensChanged);
+    };
+    std::ranges::for_each(QGuiApplication::screens(), observe);
+    connect(qApp, &QGuiApplication::screenAdded, this, observe);
+    connect(qApp, &QGuiApplication::screenAdded, this, &AppDelegate::screensChanged);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &AppDelegate::screensChanged);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &AppDelegate::screensChanged);
+}
+
+// One change of the arrangement arrives as several signals.
+void AppDelegate::screensChanged() {
+    m_pendingRebuild = m_linux.clock.delay(100ms, [this] { rebuildIsland(); });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/Preferences.h"
+#include "framework/AppleScript.h"
+#include "framework/Celebrations.h"
+#include "framework/NotchPins.h"
+#include "framework/Services.h"
+#include "linux/NoHaptics.h"
+#include "linux/QtPasteboard.h"
+#include "linux/X11Panel.h"
+#include "linux/XdgWorkspace.h"
+
+/// The real thing behind each of the services.
+struct LinuxServices {
+    SystemClock clock;
+    NoHaptics haptics;
+    X11PanelMaker panels;
+    QtPasteboard pasteboard;
+    Preferences preferences{XdgWorkspace::supportFolder() + "/preferences.db"};
+    XdgWorkspace workspace;
+
+    AppleScript appleScript{{}};
+    Celebrations celebrations{clock, haptics};
+    NotchPins pins{clock};
+
+    const Services services = Services::of(*this);
+};

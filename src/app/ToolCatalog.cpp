@@ -1,0 +1,70 @@
+#include "app/ToolCatalog.h"
+
+#include "framework/Services.h"
+#include "tools/shelf/ShelfTool.h"
+
+ToolCatalog::ToolCatalog(const Services& services) {
+    ToolRegistry::Catalog catalog{.tools = makeAll(services),
+                                  .homeID = "home",
+                                  .starterIDs = starterIDs(),
+                                  .tabLabels = tabLabels(),
+                                  .renamedIDs = {{"scratchpad", "notes"}}};
+    m_registry = make<ToolRegistry>(std::move(catalog), services.clock, services.preferences,
+                                    services.celebrations, services.pins);
+}
+
+// Latest first, since each may hold those made before it.
+ToolCatalog::~ToolCatalog() {
+    while (!m_owned.empty())
+        m_owned.pop_back();
+}
+
+QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
+    // The engines that stand behind more than one tool.
+    auto* shelf = make<ShelfTool>(s.preferences);
+
+    QList<IslandTool*> tools{
+        // Media
+
+        // Files
+        shelf,
+
+        // Writing
+
+        // Focus
+
+        // Time
+
+        // System
+
+        // Weather
+
+        // Developer
+
+        // AI
+
+        // Design
+
+        // Learning
+    };
+    return tools;
+}
+
+IslandLinks ToolCatalog::islandLinks() const {
+    auto* shelf = m_registry->toolOf<ShelfTool>();
+    return {.notesID = "notes",
+            .dropToolID = shelf->id(),
+            .acceptDrop = std::bind_front(&ShelfTool::accept, shelf)};
+}
+
+QStringList ToolCatalog::starterIDs() {
+    return {"nowplaying", "shelf",   "timers",  "notes",    "stats",
+            "screentime", "weather", "aiusage", "clipboard"};
+}
+
+QHash<QString, QString> ToolCatalog::tabLabels() {
+    return {{"nowplaying", "Playing"},    {"audiooutput", "Output"},  {"screenshots", "Shots"},
+            {"teleprompter", "Prompter"}, {"screentime", "Screen"},   {"clocks", "Clocks"},
+            {"planner", "Planner"},       {"keepawake", "Awake"},     {"darkmode", "Dark"},
+            {"devutils", "Utilities"},    {"colourpicker", "Colour"}, {"calculator", "Calc"}};
+}

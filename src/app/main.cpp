@@ -1,0 +1,5 @@
+#include "app/AppDelegate.h"
+
+int main(int, char** arguments) {
+    return AppDelegate::main(arguments[0]);
+}

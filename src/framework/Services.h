@@ -1,0 +1,40 @@
+#pragma once
+
+class AppleScript;
+class Celebrations;
+class Clock;
+class Haptics;
+class NotchPins;
+class PanelMaker;
+class Pasteboard;
+class Preferences;
+class Workspace;
+
+/// Everything that the island and the tools share. The catalogue hands each engine the parts that it uses.
+struct Services {
+    AppleScript& appleScript;
+    Celebrations& celebrations;
+    Clock& clock;
+    Haptics& haptics;
+    PanelMaker& panels;
+    Pasteboard& pasteboard;
+    NotchPins& pins;
+    Preferences& preferences;
+    Workspace& workspace;
+
+    /// From anything that has members of the same names: the real services, or the fakes of the tests.
+    template <class Owner>
+    static Services of(Owner& owner) {
+        return {
+            .appleScript = owner.appleScript,
+            .celebrations = owner.celebrations,
+            .clock = owner.clock,
+            .haptics = owner.haptics,
+            .panels = owner.panels,
+            .pasteboard = owner.pasteboard,
+            .pins = owner.pins,
+            .preferences = owner.preferences,
+            .workspace = owner.workspace,
+        };
+    }
+};

@@ -1,0 +1,71 @@
+#include "island/FacePose.h"
+
+#include "kit/Ink.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double scatter(double slot) {
+    const double value = std::sin(12.9898 * slot + 78.233) * 43758.5453;
+    return value - std::floor(value);
+}
+
+/// One blink in every slot of 2.6 s, at a moment that differs from slot to slot; one in five is doubled.
+double blinking(double time) {
+    constexpr double slotSeconds = 2.6, blinkSeconds = 0.32, pauseSeconds = 0.12;
+    const auto closing = [](double t) {
+        return t >= 0 && t <= blinkSeconds ? std::sin(M_PI * t / blinkSeconds) : 0;
+    };
+    const double slot = std::floor(time / slotSeconds);
+    const double local = time - slotSeconds * slot - 1.1 * scatter(slot);
+    const double second = scatter(slot + 0.5) > 0.78 ? closing(local - blinkSeconds - pauseSeconds) : 0;
+    return 1 - std::max(closing(local), second);
+}
+
+/// Springs open, stays awake for a second, droops shut and sleeps.
+double dozing(double time) {
+    const double x = std::fmod(time, 4.45);
+    if (x < 0.35)
+        return 1 - std::pow(1 - x / 0.35, 3);
+    if (x < 1.35)
+        return 1;
+    if (x >= 3.55)
+        return 0;
+    const double u = (x - 1.35) / 2.2;
+    return std::clamp(1 - (3 - 2 * u) * u * u + 0.12 * std::sin(3 * M_PI * u) * std::sin(M_PI * u), 0.0, 1.0);
+}
+
+} // namespace
+
+double FacePose::openness(IslandMood mood, double time) {
+    return mood == IslandMood::celebrating ? 1 : mood == IslandMood::sleepy ? dozing(time) : blinking(time);
+}
+
+double FacePose::lookOffset(double pointerX, const QRectF& screen) {
+    return screen.isEmpty() ? 0
+                            : std::clamp((pointerX - screen.center().x()) / screen.width() * 4, -1.8, 1.8);
+}
+
+FacePose FacePose::at(IslandMood mood, double time, double look) {
+    const double open = openness(mood, time);
+    const auto eye = [open](double width, double height) {
+        return QSizeF(width, std::max(height * open, 1.0));
+    };
+    switch (mood) {
+    case IslandMood::focused:
+        return {eye(4.5, 4.5), {}, Ink::orange()};
+    case IslandMood::grooving:
+        return {eye(4.5, 8), {0, 1.2 * std::sin(7 * time)}, Ink::teal()};
+    case IslandMood::celebrating:
+        return {{7, 7}, {0, 1.5 * std::sin(10 * time)}, Ink::green(), true};
+    case IslandMood::alert:
+        return {eye(5.5, 9), {}, Ink::red()};
+    case IslandMood::sleepy:
+        return {eye(4.5, 8), {0, 1.5 * (1 - open)}, Ink::primary()};
+    case IslandMood::idle:
+        break;
+    }
+    return {eye(4.5, 8), {look, 0}, Ink::primary()};
+}

@@ -1,0 +1,197 @@
+#include "island/IslandController.h"
+
+#include "core/Assign.h"
+#include "framework/Services.h"
+#include "framework/ToolRegistry.h"
+#include "kit/KitEngine.h"
+#include "platform/Haptics.h"
+#include "platform/Panel.h"
+
+#include <QCursor>
+#include <QQmlComponent>
+
+namespace {
+
+constexpr auto closeDelay = 350ms;
+constexpr QRect wholePanel({}, IslandLayout::panelSize);
+
+} // namespace
+
+IslandController::IslandController(const ScreenInfo& screen, ToolRegistry& registry, const Services& services,
+                                   IslandLinks links, KitEngine& engine)
+    : m_registry(registry),
+      m_services(services),
+      m_overlays(engine.overlays()),
+      m_model({NotchGeometry::notchSize(screen)}, registry, services, std::move(links)) {
+    m_window.setTitle("Tavrin");
+    m_window.setColor(Qt::transparent);
+    const int left = screen.frame.x() + (screen.frame.width() - wholePanel.width()) / 2;
+    m_window.setGeometry(wholePanel.translated(left, screen.frame.y()));
+    m_panel = services.panels.makePanel(m_window);
+
+    shapePanel();
+    setInputArea(hitRect());
+    buildRootView(engine);
+    installMonitors();
+    m_panel->show();
+}
+
+IslandController::~IslandController() {
+    m_window.removeEventFilter(this);
+    m_overlays.disconnect(this);
+    m_panel->releaseKeyboard();
+}
+
+void IslandController::buildRootView(KitEngine& engine) {
+    QQmlComponent component(&engine, KitEngine::componentUrl("Island/IslandRootView"));
+    m_rootView.reset(component.createWithInitialProperties(
+        {{"model", QVariant::fromValue(&m_model)}, {"parent", QVariant::fromValue(m_window.contentItem())}}));
+    if (!m_rootView)
+        qWarning("%s", qPrintable(component.errorString()));
+}
+
+void IslandController::installMonitors() {
+    m_window.installEventFilter(this);
+    connect(&m_model, &IslandViewModel::toggleRequested, this,
+            [this] { setExpanded(!m_model.isExpanded()); });
+    connect(&m_model, &IslandViewModel::changed, this, &IslandController::followFrame);
+    connect(&m_overlays, &Overlays::menuChanged, this, &IslandController::followFrame);
+    connect(&m_overlays, &Overlays::coveredAreaChanged, this, &IslandController::shapePanel);
+    connect(m_model.animatedFrame(), &AnimatedFrame::changed, this, &IslandController::shapePanel);
+    connect(m_panel.get(), &Panel::abilitiesChanged, this, &IslandController::shapePanel);
+    connect(m_panel.get(), &Panel::desktopClicked, this, &IslandController::clickedDesktop);
+    connect(m_panel.get(), &Panel::desktopPointerMoved, this, [this] {
+        if (!pointerIsInside())
+            mouseMoved(m_pointer);
+    });
+}
+
+bool IslandController::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        mouseMoved(static_cast<QMouseEvent*>(event)->position());
+        break;
+    // Another program's drag sends no mouse events.
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        mouseMoved(static_cast<QDragMoveEvent*>(event)->position());
+        break;
+    case QEvent::Leave:
+    case QEvent::DragLeave:
+        mouseMoved(std::nullopt);
+        break;
+    case QEvent::KeyPress:
+        return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && escapePressed();
+    default:
+        break;
+    }
+    return false;
+}
+
+void IslandController::setExpanded(bool open) {
+    if (open == m_model.isExpanded())
+        return;
+    m_pendingClose.reset();
+    if (open)
+        m_services.haptics.play(Haptics::Pattern::alignment);
+    m_model.setExpanded(open);
+    if (!open) {
+        m_overlays.closeMenu();
+        m_registry.setShowingAllTools(false);
+        m_registry.setBackTarget(std::nullopt);
+        m_panel->releaseKeyboard();
+        m_hoverCanOpen = !pointerIsInside();
+    }
+    m_panel->setWatchesDesktop(open);
+    setInputArea(hitRect());
+}
+
+void IslandController::mouseMoved(std::optional<QPointF> pointer) {
+    m_pointer = pointer;
+    setInputArea(hitRect());
+    if (pointerIsInside()) {
+        m_pendingClose.reset();
+        if (m_hoverCanOpen && !m_model.isExpanded() && pointerIsOverOpeningArea()) {
+            m_hoverCanOpen = false;
+            setExpanded(true);
+        }
+        return;
+    }
+
+    m_hoverCanOpen = true;
+    const auto mayClose = [this] { return !isEditing() && !toolKeepsOpen() && !m_overlays.hasOpenMenu(); };
+    if (!m_model.isExpanded() || m_pendingClose || !mayClose())
+        return;
+    m_pendingClose = m_services.clock.delay(closeDelay, [this, mayClose] {
+        m_pendingClose.reset();
+        if (mayClose())
+            setExpanded(false);
+    });
+}
+
+void IslandController::clickedDesktop() {
+    // The click can be heard of before the move that led to it, so the pointer is asked for afresh.
+    if (m_inputArea.contains(m_window.mapFromGlobal(QCursor::pos())))
+        return;
+    m_overlays.closeMenu();
+    if (!toolKeepsOpen())
+        setExpanded(false);
+}
+
+bool IslandController::escapePressed() {
+    if (!m_model.isExpanded())
+        return false;
+    if (m_overlays.hasOpenMenu())
+        m_overlays.closeMenu();
+    else
+        setExpanded(false);
+    return true;
+}
+
+QRect IslandController::hitRect() const {
+    if (m_overlays.hasOpenMenu())
+        return wholePanel;
+    const double sides = m_model.isExpanded() ? 0 : 12;
+    return m_model.frame().rect().adjusted(-sides, -4, sides, 4).toRect();
+}
+
+bool IslandController::pointerIsInside() const {
+    return m_pointer && hitRect().contains(qFloor(m_pointer->x()), qFloor(m_pointer->y()));
+}
+
+bool IslandController::pointerIsOverOpeningArea() const {
+    return m_services.pins.shape() != PinShape::note || m_pointer->y() <= m_model.notch().height() + 2;
+}
+
+bool IslandController::toolKeepsOpen() const {
+    return !m_registry.showingAllTools() && m_registry.selectedTool().keepsIslandOpen();
+}
+
+bool IslandController::isEditing() const {
+    const QQuickItem* item = m_window.isActive() ? m_window.activeFocusItem() : nullptr;
+    return item && (item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) ||
+                    item->property("takesTyping").toBool());
+}
+
+void IslandController::setInputArea(const QRect& area) {
+    if (assign(m_inputArea, area))
+        m_panel->setInputArea(area);
+}
+
+// An island that shrinks from under a resting pointer keeps hearing it until it moves; otherwise the window
+// system would report that the pointer has left, and the island would close.
+void IslandController::followFrame() {
+    setInputArea(m_pointer && !pointerIsInside() ? m_inputArea | hitRect() : hitRect());
+}
+
+void IslandController::shapePanel() {
+    m_model.setBlurred(m_panel->canBlur());
+    if (m_panel->isTranslucent() && !m_panel->canBlur())
+        return;
+    const AnimatedFrame& frame = *m_model.animatedFrame();
+    const QRegion outline(frame.outline().toFillPolygon().toPolygon());
+    if (m_panel->canBlur())
+        m_panel->setBlurArea(frame.glass() > 0 ? outline : QRegion());
+    else
+        m_panel->setDrawnArea(outline + m_overlays.coveredArea());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "island/IslandViewModel.h"
+#include "island/NotchGeometry.h"
+
+#include <QQuickWindow>
+
+class KitEngine;
+class Overlays;
+class Panel;
+
+/// One island on one screen: its window, and the rules by which the pointer and the keys open and close it.
+/// Destroying it tears the island down.
+class IslandController : public QObject {
+public:
+    IslandController(const ScreenInfo& screen, ToolRegistry& registry, const Services& services,
+                     IslandLinks links, KitEngine& engine);
+    ~IslandController() override;
+
+    IslandViewModel& model() { return m_model; }
+    QQuickWindow& window() { return m_window; }
+
+private:
+    void buildRootView(KitEngine& engine);
+    void installMonitors();
+    bool eventFilter(QObject*, QEvent* event) override;
+
+    void setExpanded(bool open);
+    /// None while the pointer is somewhere that the window cannot see.
+    void mouseMoved(std::optional<QPointF> pointer);
+    void clickedDesktop();
+    bool escapePressed();
+
+    QRect hitRect() const;
+    bool pointerIsInside() const;
+    bool pointerIsOverOpeningArea() const;
+    bool toolKeepsOpen() const;
+    bool isEditing() const;
+
+    void setInputArea(const QRect& area);
+    void followFrame();
+    void shapePanel();
+
+    ToolRegistry& m_registry;
+    const Services& m_services;
+    Overlays& m_overlays;
+    IslandViewModel m_model;
+    QQuickWindow m_window;
+    std::unique_ptr<Panel> m_panel;
+    std::unique_ptr<QObject> m_rootView;
+
+    std::optional<QPointF> m_pointer;
+    QRect m_inputArea;
+    bool m_hoverCanOpen = true;
+    Clock::Timer m_pendingClose;
+};

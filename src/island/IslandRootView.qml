@@ -1,0 +1,92 @@
+import QtQuick
+import Tavrin.Island
+import Tavrin.Kit
+
+// Everything in the panel: the island with whatever it shows, the confetti over it, and the tooltip.
+Item {
+    id: root
+
+    required property IslandViewModel model
+    readonly property rect island: model.animatedFrame.rect
+
+    anchors.fill: parent
+
+    IslandSurface {
+        frame: root.model.animatedFrame
+        notchHeight: root.model.notch.height
+        isBlurred: root.model.isBlurred
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: mouse => {
+            if (root.model.animatedFrame.contains(Qt.point(mouse.x, mouse.y)))
+                root.model.tap()
+        }
+    }
+
+    FileDropArea {
+        x: root.island.x
+        width: root.island.width
+        height: root.island.height
+        take: urls => root.model.drop(urls)
+    }
+
+    // The content keeps the size of its state and is uncovered as the island grows.
+    Item {
+        id: content
+
+        x: Math.round(root.island.x)
+        width: root.width - 2 * x
+        height: Math.round(root.island.height)
+        clip: true
+
+        ViewHost {
+            x: (content.width - width) / 2
+            width: root.model.closedSize.width
+            height: root.model.closedSize.height
+            view: root.model.closedView
+            fadesIn: true
+        }
+
+        Loader {
+            id: expanded
+
+            x: (content.width - width) / 2
+            width: root.model.expandedSize.width
+            height: root.model.expandedSize.height
+            active: root.model.isExpanded || opacity > 0
+            enabled: root.model.isExpanded
+            opacity: 0
+            transformOrigin: Item.Top
+            // Scaling one picture is far cheaper than setting all its text anew at each scale.
+            layer.enabled: active && scale < 1
+            layer.smooth: true
+            sourceComponent: ExpandedIslandContent { model: root.model }
+
+            states: State {
+                name: "open"
+                when: root.model.isExpanded
+                PropertyChanges { expanded.opacity: 1 }
+            }
+            transitions: [
+                Transition {
+                    to: "open"
+                    EaseOut { property: "opacity" }
+                    EaseOut { target: expanded; property: "scale"; from: 0.96; to: 1 }
+                },
+                Transition {
+                    NumberAnimation { property: "opacity"; duration: 100; easing.type: Easing.InQuad }
+                }
+            ]
+        }
+    }
+
+    Loader {
+        anchors.horizontalCenter: parent.horizontalCenter
+        active: root.model.burst > 0
+        sourceComponent: ConfettiView { burstID: root.model.burst }
+    }
+
+    TipLayer { anchors.fill: parent }
+}

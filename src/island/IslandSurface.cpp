@@ -1,0 +1,95 @@
+#include "island/IslandSurface.h"
+
+#include "island/NotchShape.h"
+#include "kit/Ink.h"
+
+#include <cmath>
+
+namespace {
+
+struct DropShadow {
+    double opacity, radius, drop;
+};
+constexpr DropShadow wide{0.22, 24, 12}, near{0.08, 7, 2};
+constexpr QMarginsF shadowRoom(40, 0, 40, 64);
+/// What a blur of the desktop comes to on average, for desktops that have none.
+const QColor frost(66, 68, 76);
+
+/// How much of a blurred band from `start` to `end` reaches each of `count` points.
+std::vector<float> blurredBand(int count, double start, double end, double radius) {
+    const double scale = 1 / (radius * 0.7 * M_SQRT2);
+    std::vector<float> band(count);
+    for (int i = 0; i < count; ++i)
+        band[i] = float(std::erf((i + 0.5 - start) * scale) - std::erf((i + 0.5 - end) * scale)) / 2;
+    return band;
+}
+
+} // namespace
+
+void IslandSurface::setFrame(AnimatedFrame* frame) {
+    m_frame = frame;
+    if (!frame)
+        return;
+    connect(frame, &AnimatedFrame::changed, this, &IslandSurface::follow);
+    follow();
+}
+
+void IslandSurface::follow() {
+    const QRect bounds =
+        (m_frame->rect() + (m_frame->glass() > 0 ? shadowRoom : QMarginsF())).toAlignedRect();
+    setPosition(bounds.topLeft());
+    setSize(bounds.size());
+    update();
+}
+
+// The blur of a rectangle is the product of a blurred row and a blurred column, and at these radii the
+// island's corners make no visible difference.
+QImage IslandSurface::shadow() const {
+    const double ear = NotchShape().earRadius;
+    const QRectF body = m_frame->rect().translated(-position()).adjusted(ear, 0, -ear, 0);
+    QImage image(size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    const auto across = [&](DropShadow s) {
+        return blurredBand(image.width(), body.left(), body.right(), s.radius);
+    };
+    const auto down = [&](DropShadow s) {
+        return blurredBand(image.height(), s.drop, body.bottom() + s.drop, s.radius);
+    };
+    const auto wideAcross = across(wide), nearAcross = across(near), wideDown = down(wide),
+               nearDown = down(near);
+
+    const double strength = 255 * m_frame->glass();
+    for (int y = 0; y < image.height(); ++y) {
+        const float first = float(wide.opacity * strength) * wideDown[y],
+                    second = float(near.opacity * strength) * nearDown[y];
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (size_t x = 0; x < wideAcross.size(); ++x)
+            line[x] = QRgb(int(first * wideAcross[x] + second * nearAcross[x])) << 24;
+    }
+    return image;
+}
+
+QBrush IslandSurface::tint() const {
+    const double through = 0.2 * m_frame->glass();
+    QLinearGradient gradient(0, m_notchHeight, 0, m_notchHeight + 32);
+    gradient.setColorAt(0, Qt::black);
+    gradient.setColorAt(
+        1, m_isBlurred ? Ink::black(1 - through)
+                       : Ink::rgb(frost.redF() * through, frost.greenF() * through, frost.blueF() * through));
+    return gradient;
+}
+
+void IslandSurface::paint(QPainter* painter) {
+    if (!m_frame)
+        return;
+    const QPainterPath outline = m_frame->outline().translated(-position());
+    if (m_frame->glass() <= 0)
+        return painter->fillPath(outline, Qt::black);
+
+    // The glass replaces the shadow under it, so only the desktop around the island is darkened.
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->drawImage(0, 0, shadow());
+    painter->fillPath(outline, tint());
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->strokePath(
+        outline, QPen(Ink::white(0.14 * m_frame->glass()), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+}

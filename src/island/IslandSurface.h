@@ -1,0 +1,30 @@
+#pragma once
+
+#include "island/AnimatedFrame.h"
+#include "kit/PaintedItem.h"
+
+/// The body of the island: black while closed, dark glass with an edge and a shadow while open. It places
+/// itself in the panel, no larger than what it draws.
+class IslandSurface : public PaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AnimatedFrame* frame READ frame WRITE setFrame)
+    Q_PROPERTY(double notchHeight MEMBER m_notchHeight NOTIFY lookChanged)
+    /// Whether the desktop blurs what is behind the panel. Where it does not, the glass lets nothing through.
+    Q_PROPERTY(bool isBlurred MEMBER m_isBlurred NOTIFY lookChanged)
+
+public:
+    AnimatedFrame* frame() const { return m_frame; }
+    void setFrame(AnimatedFrame* frame);
+
+    void paint(QPainter* painter) override;
+
+private:
+    void follow();
+    QImage shadow() const;
+    QBrush tint() const;
+
+    AnimatedFrame* m_frame = nullptr;
+    double m_notchHeight = 0;
+    bool m_isBlurred = false;
+};

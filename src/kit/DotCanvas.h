@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kit/DotMotion.h"
+#include "kit/PaintedItem.h"
+
+/// Draws one moment of a moving text; `DotMatrixView` adds the passing of time.
+class DotCanvas : public PaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text MEMBER m_text NOTIFY lookChanged)
+    /// The position of a `MessageMovement` among its cases.
+    Q_PROPERTY(int movement MEMBER m_movement NOTIFY lookChanged)
+    Q_PROPERTY(double speed MEMBER m_speed NOTIFY lookChanged)
+    Q_PROPERTY(QColor colour MEMBER m_colour NOTIFY lookChanged)
+    Q_PROPERTY(double pitch MEMBER m_pitch NOTIFY lookChanged)
+    Q_PROPERTY(double time READ time WRITE setTime)
+
+public:
+    double time() const { return m_time; }
+    void setTime(double time);
+
+    void paint(QPainter* painter) override;
+
+private:
+    void prepareStamps(double diameter);
+
+    QString m_text;
+    int m_movement = 0;
+    double m_speed = 0;
+    QColor m_colour = Qt::white;
+    double m_pitch = 2.5;
+    double m_time = 0;
+
+    /// A dot's coverage at each fraction of a pixel. Stamping costs a tenth of filling a thousand circles.
+    QList<QImage> m_stamps;
+    double m_stampDiameter = 0;
+    QImage m_frame;
+};

@@ -1,0 +1,37 @@
+#include "kit/DotMotion.h"
+
+#include <cmath>
+
+QList<DotMotion::Dot> DotMotion::dots(const DotMatrix::Bitmap& bitmap, QSizeF canvas, double time) const {
+    using enum MessageMovement;
+    const double length = bitmap.width * pitch, room = canvas.width();
+    const bool scrolls = movement == glide || length > room;
+    const double left =
+        scrolls ? room - std::fmod((speed * 7 + 14) * time, length + room) : (room - length) / 2;
+    const double top = canvas.height() / 2 - 5.5 * pitch - diameter() / 2;
+    if (!std::isfinite(left))
+        return {};
+
+    // The phases are brought into one turn first: sines of huge angles are slow.
+    const auto phase = [time](double rate) { return std::fmod(rate * time, 2 * M_PI); };
+    const double hopPhase = phase(0.5 * speed + 2), twinklePhase = phase(speed + 2);
+    const double breath =
+        movement == breathe ? (std::sin(phase(0.3 * speed + 0.8)) * 0.5 + 0.5) * 0.7 + 0.3 : 1;
+
+    QList<Dot> dots;
+    for (int x = qMax(0, int(std::ceil(-1 - left / pitch))); x < bitmap.width && left + x * pitch <= room;
+         ++x) {
+        const double lift = movement == hop ? std::sin(0.22 * x + hopPhase) * 0.9 * pitch : 0;
+        const double hue = 0.03 * speed * time + x / 50.0;
+        const QColor ink =
+            movement == spectrum ? QColor::fromHsvF(float(hue - std::floor(hue)), 0.65F, 1) : colour;
+        for (int y = 0; y < bitmap.height; ++y) {
+            if (!bitmap.isLit(x, y))
+                continue;
+            const double opacity =
+                movement == twinkle ? qMax(std::sin(twinklePhase + 13 * x + 7 * y), 0.0) * 0.6 + 0.4 : breath;
+            dots << Dot{{left + x * pitch, top + y * pitch + lift}, ink.rgb(), opacity};
+        }
+    }
+    return dots;
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import Tavrin.Kit
+
+// A scrolling editor of plain text. Bind `text` and act on `edited`; a text that comes back unchanged leaves
+// the cursor, the selection and the undo history alone.
+ScrollView {
+    id: root
+
+    property string text
+    property string placeholder
+    property string label: placeholder
+    property real size: 13
+    property string design: Type.standard
+    property real horizontalPadding: 0
+    property real verticalPadding: 0
+    property alias readOnly: edit.readOnly
+    property alias color: edit.color
+
+    signal edited(string text)
+
+    function beginEditing() {
+        Window.window.requestActivate()
+        edit.forceActiveFocus()
+    }
+
+    contentHeight: edit.height
+    onTextChanged: edit.take(text)
+    Component.onCompleted: edit.take(text)
+
+    TextEdit {
+        id: edit
+
+        property bool taking: false
+
+        function take(value) {
+            if (value === text)
+                return
+            taking = true
+            text = value
+            taking = false
+        }
+
+        width: root.width
+        height: Math.max(implicitHeight, root.height)
+        leftPadding: root.horizontalPadding
+        rightPadding: root.horizontalPadding
+        topPadding: root.verticalPadding
+        bottomPadding: root.verticalPadding
+        font: Type.font(root.size, Font.Normal, root.design)
+        color: Ink.primary
+        selectionColor: Ink.alpha(Ink.blue, 0.6)
+        selectedTextColor: Ink.primary
+        selectByMouse: true
+        textFormat: TextEdit.PlainText
+        wrapMode: TextEdit.Wrap
+        onTextChanged: if (!taking && text !== root.text) root.edited(text)
+        onCursorRectangleChanged: if (activeFocus) root.reveal(cursorRectangle.top, cursorRectangle.bottom)
+
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.label
+        Accessible.multiLine: true
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.IBeamCursor
+            onPressed: mouse => {
+                root.beginEditing()
+                mouse.accepted = false
+            }
+        }
+
+        Label {
+            x: edit.leftPadding
+            y: edit.topPadding
+            width: edit.width - 2 * x
+            visible: edit.length === 0 && edit.preeditText === ""
+            text: root.placeholder
+            font: edit.font
+            color: Ink.white(0.35)
+            lines: 0
+        }
+    }
+}

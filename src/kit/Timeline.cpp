@@ -1,0 +1,52 @@
+#include "kit/Timeline.h"
+
+#include "core/Dates.h"
+#include "kit/KitEngine.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double frameSeconds = 1.0 / 60;
+
+Clock::Duration duration(double seconds) {
+    return Clock::Duration(qint64(std::ceil(seconds * 1000)));
+}
+
+} // namespace
+
+Timeline::Timeline() {
+    connect(this, &Timeline::scheduleChanged, this, &Timeline::reschedule);
+    connect(this, &QQuickItem::visibleChanged, this, &Timeline::reschedule);
+}
+
+QDateTime Timeline::now() const {
+    return Dates::fromReferenceSeconds(m_time);
+}
+
+void Timeline::classBegin() {
+    QQuickItem::classBegin();
+    m_clock = &KitEngine::of(*this).clock();
+    m_time = m_clock->referenceSeconds();
+}
+
+void Timeline::componentComplete() {
+    QQuickItem::componentComplete();
+    reschedule();
+}
+
+void Timeline::reschedule() {
+    m_timer.reset();
+    if (!isComponentComplete() || !isVisible() || !m_running)
+        return;
+    if (!m_aligned)
+        m_timer = m_clock->repeat(duration(qMax(m_interval, frameSeconds)), [this] { tick(); });
+    tick();
+}
+
+void Timeline::tick() {
+    m_time = m_clock->referenceSeconds();
+    if (m_aligned)
+        m_timer = m_clock->delay(duration(m_interval - std::fmod(m_time, m_interval)), [this] { tick(); });
+    emit ticked();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// The three typefaces. All have digits of equal width, so running times never jitter.
+class Type : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString standard READ standard CONSTANT)
+    Q_PROPERTY(QString rounded READ rounded CONSTANT)
+    Q_PROPERTY(QString monospaced READ monospaced CONSTANT)
+
+public:
+    static QString standard() { return QStringLiteral("Roboto"); }
+    static QString rounded() { return QStringLiteral("M PLUS 2"); }
+    static QString monospaced() { return QStringLiteral("JetBrains Mono"); }
+
+    /// For text that is painted in C++, and for fields.
+    Q_INVOKABLE static QFont font(double size, int weight = QFont::Normal,
+                                  const QString& design = standard()) {
+        QFont font(design);
+        font.setPixelSize(qMax(qRound(size), 1));
+        font.setWeight(QFont::Weight(weightIn(design, weight)));
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+        return font;
+    }
+
+    /// Roboto has no semibold, and its medium is much nearer to one than its bold.
+    Q_INVOKABLE static int weightIn(const QString& design, int weight) {
+        return weight == QFont::DemiBold && design == standard() ? QFont::Medium : weight;
+    }
+};

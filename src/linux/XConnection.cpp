@@ -1,0 +1,72 @@
+#include "linux/XConnection.h"
+
+#include <QAbstractEventDispatcher>
+
+XConnection::XConnection() : m_connection(xcb_connect(nullptr, &m_screenNumber)) {
+    if (xcb_connection_has_error(m_connection))
+        return;
+    auto screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+    for (int i = 0; i < m_screenNumber; ++i)
+        xcb_screen_next(&screens);
+    m_root = screens.data->root;
+
+    m_notifier.setSocket(xcb_get_file_descriptor(m_connection));
+    m_notifier.setEnabled(true);
+    connect(&m_notifier, &QSocketNotifier::activated, this, [this] { dispatch(xcb_poll_for_event); });
+    // Waiting for a reply also reads events, and those no longer wake the notifier.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { dispatch(xcb_poll_for_queued_event); });
+}
+
+XConnection::~XConnection() {
+    m_notifier.setEnabled(false);
+    xcb_flush(m_connection);
+    xcb_disconnect(m_connection);
+}
+
+bool XConnection::isAvailable() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool isConnected = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return isConnected;
+}
+
+xcb_atom_t XConnection::atom(const QByteArray& name) {
+    xcb_atom_t& atom = m_atoms[name];
+    if (atom == XCB_NONE) {
+        const auto request = xcb_intern_atom(m_connection, false, quint16(name.size()), name.constData());
+        if (const auto reply = xOwned(xcb_intern_atom_reply(m_connection, request, nullptr)))
+            atom = reply->atom;
+    }
+    return atom;
+}
+
+QByteArray XConnection::property(xcb_window_t window, const QByteArray& name) {
+    constexpr quint32 mostWords = 1 << 16;
+    const auto request =
+        xcb_get_property(m_connection, false, window, atom(name), XCB_ATOM_ANY, 0, mostWords);
+    const auto reply = xOwned(xcb_get_property_reply(m_connection, request, nullptr));
+    if (!reply)
+        return {};
+    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+            xcb_get_property_value_length(reply.get())};
+}
+
+QList<quint32> XConnection::cardinals(xcb_window_t window, const QByteArray& name) {
+    const QByteArray bytes = property(window, name);
+    QList<quint32> values(bytes.size() / qsizetype(sizeof(quint32)));
+    std::copy_n(bytes.constData(), values.size() * sizeof(quint32), reinterpret_cast<char*>(values.data()));
+    return values;
+}
+
+void XConnection::selectEvents(xcb_window_t window, quint32 mask) {
+    xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+}
+
+void XConnection::dispatch(xcb_generic_event_t* (*next)(xcb_connection_t*)) {
+    while (const auto event = xOwned(next(m_connection)))
+        if (event->response_type != 0)
+            emit received(*event);
+    if (xcb_flush(m_connection) <= 0)
+        m_notifier.setEnabled(false);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Preferences.h"
+#include "framework/AppleScript.h"
+#include "framework/Celebrations.h"
+#include "framework/NotchPins.h"
+#include "framework/Services.h"
+#include "support/FakeClock.h"
+#include "support/FakeDesktop.h"
+
+/// Every service, with a fake wherever the real one would reach outside the process.
+struct FakeServices {
+    FakeClock clock;
+    FakeHaptics haptics;
+    FakePanels panels;
+    FakePasteboard pasteboard;
+    Preferences preferences;
+    FakeScripts scripts;
+    FakeWorkspace workspace;
+
+    AppleScript appleScript{{&scripts}};
+    Celebrations celebrations{clock, haptics};
+    NotchPins pins{clock};
+
+    const Services services = Services::of(*this);
+};

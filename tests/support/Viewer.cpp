@@ -1,0 +1,82 @@
+#include "support/Viewer.h"
+
+#include "support/Testing.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+
+void collect(QQuickItem* item, QList<std::pair<QString, QQuickItem*>>& items) {
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item))
+        if (const QString name = accessible->text(QAccessible::Name); !name.isEmpty())
+            items.emplace_back(name, item);
+    for (QQuickItem* child : item->childItems())
+        collect(child, items);
+}
+
+} // namespace
+
+QStringList Viewer::names() const {
+    QStringList names;
+    for (const auto& [name, item] : visibleItems())
+        names << name;
+    return names;
+}
+
+QQuickItem* Viewer::find(const QString& name) const {
+    for (const auto& [found, item] : visibleItems())
+        if (found == name)
+            return item;
+    return nullptr;
+}
+
+void Viewer::click(const QString& name, Qt::MouseButton button) const {
+    if (const auto centre = centreOf(name)) {
+        QTest::mouseMove(&m_window, *centre);
+        QTest::mouseClick(&m_window, button, {}, *centre);
+    }
+}
+
+void Viewer::hover(const QString& name) const {
+    if (const auto centre = centreOf(name))
+        QTest::mouseMove(&m_window, *centre);
+}
+
+void Viewer::type(const QString& text) const {
+    EXPECT_TRUE(eventually([this] { return m_window.isActive(); }));
+    for (const QChar character : text) {
+        const Qt::Key key = character == u'\n' ? Qt::Key_Return : Qt::Key(character.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, &m_window, key, character == u'\n' ? u'\r' : character,
+                            Qt::NoModifier);
+    }
+}
+
+void Viewer::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+    QTest::keyClick(&m_window, key, modifiers);
+}
+
+QImage Viewer::picture(const QString& name) const {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QImage image = m_window.grabWindow();
+    if (const QString folder = qEnvironmentVariable("TAVRIN_PICTURES"); !folder.isEmpty() && !name.isEmpty())
+        image.save(folder + u'/' + name + ".png");
+    return image;
+}
+
+QList<std::pair<QString, QQuickItem*>> Viewer::visibleItems() const {
+    picture();
+    QList<std::pair<QString, QQuickItem*>> items;
+    collect(m_window.contentItem(), items);
+    return items;
+}
+
+std::optional<QPoint> Viewer::centreOf(const QString& name) const {
+    if (const QQuickItem* item = find(name))
+        return item->mapToScene(item->boundingRect().center()).toPoint();
+    ADD_FAILURE() << "Nothing is named " << qPrintable(name) << " among: " << qPrintable(names().join(" | "));
+    return std::nullopt;
+}
