@@ -9,6 +9,7 @@
 #include "linux/NoHaptics.h"
 #include "linux/QtPasteboard.h"
 #include "linux/X11Panel.h"
+#include "linux/X11PasteboardReader.h"
 #include "linux/XdgWorkspace.h"
 
 /// The real thing behind each of the services.
@@ -17,6 +18,7 @@ struct LinuxServices {
     NoHaptics haptics;
     X11PanelMaker panels;
     QtPasteboard pasteboard;
+    X11PasteboardReader pasteboardReader;
     Preferences preferences{XdgWorkspace::supportFolder() + "/preferences.db"};
     XdgWorkspace workspace;
 

@@ -1,6 +1,7 @@
 #include "app/ToolCatalog.h"
 
 #include "framework/Services.h"
+#include "tools/clipboard/ClipboardTool.h"
 #include "tools/shelf/ShelfTool.h"
 
 ToolCatalog::ToolCatalog(const Services& services) {
@@ -30,6 +31,7 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
         shelf,
 
         // Writing
+        make<ClipboardTool>(s.clock, s.pasteboard, s.pasteboardReader),
 
         // Focus
 

@@ -7,6 +7,7 @@ class Haptics;
 class NotchPins;
 class PanelMaker;
 class Pasteboard;
+class PasteboardReader;
 class Preferences;
 class Workspace;
 
@@ -18,6 +19,7 @@ struct Services {
     Haptics& haptics;
     PanelMaker& panels;
     Pasteboard& pasteboard;
+    PasteboardReader& pasteboardReader;
     NotchPins& pins;
     Preferences& preferences;
     Workspace& workspace;
@@ -32,6 +34,7 @@ struct Services {
             .haptics = owner.haptics,
             .panels = owner.panels,
             .pasteboard = owner.pasteboard,
+            .pasteboardReader = owner.pasteboardReader,
             .pins = owner.pins,
             .preferences = owner.preferences,
             .workspace = owner.workspace,

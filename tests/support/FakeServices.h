@@ -7,6 +7,7 @@
 #include "framework/Services.h"
 #include "support/FakeClock.h"
 #include "support/FakeDesktop.h"
+#include "support/FakePasteboardReader.h"
 
 /// Every service, with a fake wherever the real one would reach outside the process.
 struct FakeServices {
@@ -14,6 +15,7 @@ struct FakeServices {
     FakeHaptics haptics;
     FakePanels panels;
     FakePasteboard pasteboard;
+    FakePasteboardReader pasteboardReader;
     Preferences preferences;
     FakeScripts scripts;
     FakeWorkspace workspace;
