@@ -12,6 +12,11 @@ function(tavrin_folder name)
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_link_libraries(${target} PUBLIC ${arg_USES})
+    # AUTOMOC watches only the files that it has seen, so it would miss a header that was added since.
+    if(NOT "${sources}" STREQUAL "${${target}_sources}")
+        set(${target}_sources "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
 
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
     set(view ${PROJECT_BINARY_DIR}/include/${name})
