@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -30,18 +31,6 @@ bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to) {
     return false;
 }
 
-/// Tries the candidates in turn for as long as `claim` fails because the name is taken.
-template <class Claim>
-std::optional<QString> claimFirstFree(const QString& wanted, Claim claim) {
-    for (int n = 1;; ++n) {
-        const QString candidate = FileNames::numbered(wanted, n);
-        if (claim(QFile::encodeName(candidate)))
-            return candidate;
-        if (errno != EEXIST)
-            return std::nullopt;
-    }
-}
-
 } // namespace
 
 namespace FileNames {
@@ -63,26 +52,25 @@ QString unique(const QString& path) {
 }
 
 std::optional<QString> place(const QString& finished, const QString& wanted) {
-    const QByteArray source = QFile::encodeName(finished);
-    return claimFirstFree(wanted, [&](const QByteArray& name) { return moveWithoutReplacing(source, name); });
+    for (int n = 1;; ++n) {
+        const QString candidate = numbered(wanted, n);
+        if (moveWithoutReplacing(QFile::encodeName(finished), QFile::encodeName(candidate)))
+            return candidate;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
 }
 
 std::optional<QString> write(const QByteArray& bytes, const QString& wanted) {
-    int descriptor = -1;
-    const auto path = claimFirstFree(wanted, [&](const QByteArray& name) {
-        descriptor = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        return descriptor >= 0;
-    });
-    if (!path)
+    QFile draft(QFileInfo(wanted).dir().filePath(u'.' + QUuid::createUuid().toString(QUuid::Id128)));
+    if (!draft.open(QIODevice::NewOnly))
         return std::nullopt;
-
-    QFile file;
-    const bool written = file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                         file.write(bytes) == bytes.size();
-    if (::close(descriptor) == 0 && written)
-        return path;
-    QFile::remove(*path);
-    return std::nullopt;
+    const bool isWritten = draft.write(bytes) == bytes.size() && draft.flush();
+    draft.close();
+    const auto path = isWritten ? place(draft.fileName(), wanted) : std::nullopt;
+    if (!path)
+        draft.remove();
+    return path;
 }
 
 bool makePrivateFolder(const QString& path) {

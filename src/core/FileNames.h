@@ -18,7 +18,8 @@ QString unique(const QString& path);
 /// Moves a finished file or folder, within one file system, to the first free candidate of `wanted`.
 std::optional<QString> place(const QString& finished, const QString& wanted);
 
-/// Writes a new file at the first free candidate of `wanted`. A failure leaves nothing behind.
+/// Writes a new file and moves it, whole, to the first free candidate of `wanted`. A failure leaves nothing
+/// behind.
 std::optional<QString> write(const QByteArray& bytes, const QString& wanted);
 
 /// Makes a folder that only the user can enter, and the folders above it.

@@ -11,8 +11,7 @@ PlainField {
     Layout.fillWidth: true
     leftPadding: symbol ? 28 : 10
     rightPadding: 10
-    topPadding: 6
-    bottomPadding: 6
+    verticalPadding: 6
     background: Rectangle {
         radius: 8
         color: Ink.white(0.08)

@@ -1,9 +1,15 @@
 #include "kit/KitEngine.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 KitEngine::KitEngine(Clock& clock, Workspace& workspace) : m_clock(clock), m_workspace(workspace) {
     addImportPath("qrc:/qt/qml");
+    // Labels inherit from it that text has no colour fringes, which show on a translucent window.
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    QGuiApplication::setFont(font);
 }
 
 void KitEngine::prepareProcess() {

@@ -17,6 +17,8 @@ Text {
     font.pixelSize: Math.max(1, Math.round(size))
     font.weight: Type.weightIn(design, weight)
     font.hintingPreference: Font.PreferVerticalHinting
+    topPadding: padding + Type.topTrim(design, size)
+    bottomPadding: padding + Type.bottomTrim(design, size)
     maximumLineCount: lines > 0 ? lines : undefined
     wrapMode: lines === 1 ? Text.NoWrap : Text.Wrap
     elide: lines > 0 ? Text.ElideRight : Text.ElideNone

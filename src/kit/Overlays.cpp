@@ -55,5 +55,5 @@ void Overlays::hideTip(QQuickItem* item) {
 }
 
 QRectF Overlays::tipAnchor() const {
-    return m_tipItem ? m_tipItem->mapRectToScene(m_tipItem->boundingRect()) : QRectF();
+    return m_tipItem ? m_tipItem->mapRectToScene({{}, m_tipItem->size()}) : QRectF();
 }

@@ -10,6 +10,7 @@ T.TextField {
     property real size: 12
     property int weight: Font.Normal
     property string design: Type.standard
+    property real verticalPadding: 0
 
     signal edited(string text)
     signal submitted
@@ -21,7 +22,9 @@ T.TextField {
     }
 
     implicitWidth: 120
-    implicitHeight: Math.ceil(prompt.implicitHeight) + topPadding + bottomPadding
+    implicitHeight: Math.ceil(prompt.implicitHeight) + 2 * verticalPadding
+    topPadding: verticalPadding + prompt.topPadding
+    bottomPadding: verticalPadding + prompt.bottomPadding
     font: Type.font(size, weight, design)
     color: Ink.primary
     selectionColor: Ink.alpha(Ink.blue, 0.6)
@@ -43,7 +46,9 @@ T.TextField {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.length === 0 && root.preeditText === ""
         text: root.placeholder
-        font: root.font
+        size: root.size
+        weight: root.weight
+        design: root.design
         color: Ink.white(0.35)
         horizontalAlignment: root.horizontalAlignment
         Accessible.ignored: true

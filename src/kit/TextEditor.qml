@@ -75,7 +75,9 @@ ScrollView {
             width: edit.width - 2 * x
             visible: edit.length === 0 && edit.preeditText === ""
             text: root.placeholder
-            font: edit.font
+            topPadding: 0
+            size: root.size
+            design: root.design
             color: Ink.white(0.35)
             lines: 0
         }

@@ -25,8 +25,14 @@ public:
         font.setPixelSize(qMax(qRound(size), 1));
         font.setWeight(QFont::Weight(weightIn(design, weight)));
         font.setHintingPreference(QFont::PreferVerticalHinting);
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
         return font;
     }
+
+    /// The typefaces leave different, and generous, room around a line. These paddings, mostly negative, give
+    /// each the same box: 1.2 times the size, with the capitals in its middle.
+    Q_INVOKABLE static double topTrim(const QString& design, double size);
+    Q_INVOKABLE static double bottomTrim(const QString& design, double size);
 
     /// Roboto has no semibold, and its medium is much nearer to one than its bold.
     Q_INVOKABLE static int weightIn(const QString& design, int weight) {

@@ -54,7 +54,7 @@ struct FakeScripts final : ScriptTarget {
 };
 
 struct FakePanel final : Panel {
-    explicit FakePanel(QWindow& shown) : window(shown) {}
+    explicit FakePanel(QWindow& shown) : window(shown) { window.setFlag(Qt::FramelessWindowHint); }
 
     void show() override { window.show(); }
     void setInputArea(const QRect& area) override { inputArea = area; }

@@ -20,7 +20,7 @@ QString Scratch::write(const QString& name, const QByteArray& bytes) const {
 }
 
 QByteArray Scratch::read(const QString& name) const {
-    QFile file(path(name));
+    QFile file(QDir(path()).filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

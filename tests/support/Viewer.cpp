@@ -76,7 +76,7 @@ QList<std::pair<QString, QQuickItem*>> Viewer::visibleItems() const {
 
 std::optional<QPoint> Viewer::centreOf(const QString& name) const {
     if (const QQuickItem* item = find(name))
-        return item->mapToScene(item->boundingRect().center()).toPoint();
+        return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
     ADD_FAILURE() << "Nothing is named " << qPrintable(name) << " among: " << qPrintable(names().join(" | "));
     return std::nullopt;
 }

@@ -36,7 +36,7 @@ FileDropArea {
             id: chips
 
             Layout.fillWidth: true
-            implicitHeight: root.isEmpty ? 56 : 70
+            implicitHeight: root.isEmpty ? 56 : 72
             orientation: ListView.Horizontal
             spacing: 6
             model: KeyedModel { rows: root.tool.files }

@@ -1,0 +1,65 @@
+#include "island/ConfettiCanvas.h"
+#include "island/FacePose.h"
+#include "island/IslandLayout.h"
+#include "island/NotchGeometry.h"
+#include "island/NotchShape.h"
+#include "support/Testing.h"
+
+TEST(NotchGeometry, PrefersTheScreenWithAHousingAndMeasuresIt) {
+    const ScreenInfo plain{{0, 0, 1920, 1080}, true, 0, 800, 800},
+        notched{{1920, 0, 1512, 982}, false, 37, 700, 700};
+    EXPECT_EQ(NotchGeometry::preferredScreen({plain, notched})->frame, notched.frame);
+    EXPECT_EQ(NotchGeometry::preferredScreen({ScreenInfo(), plain})->frame, plain.frame);
+    EXPECT_FALSE(NotchGeometry::preferredScreen({}));
+    EXPECT_EQ(NotchGeometry::notchSize(plain), QSizeF(190, 32));
+    EXPECT_EQ(NotchGeometry::notchSize(notched), QSizeF(120, 37));
+}
+
+TEST(IslandLayout, GivesEachStateItsFrame) {
+    const IslandLayout layout{{190, 32}};
+    const std::pair<IslandFrame, IslandFrame> cases[] = {
+        {layout.closed(PinShape::none, false), {{206, 24}, 11}},
+        {layout.closed(PinShape::none, true), {{362, 24}, 11}},
+        {layout.closed(PinShape::note, true), {{430, 96}, 18}},
+        {layout.closed(PinShape::message, true), {{506, 24}, 11}},
+        {layout.expanded(false, 210), {{600, 316}, 28}},
+        {layout.expanded(false, 400), {{600, 460}, 28}},
+        {layout.expanded(true, 400), {{600, 406}, 28}}};
+    for (const auto& [frame, expected] : cases)
+        EXPECT_EQ(frame, expected) << expected.size.width() << " by " << expected.size.height();
+
+    const QPainterPath outline = NotchShape{.bottomRadius = 28}.path({0, 0, 600, 316});
+    EXPECT_TRUE(outline.contains(QPointF(5, 0.1)) && outline.contains(QPointF(8.5, 100)));
+    EXPECT_FALSE(outline.contains(QPointF(7.5, 100)) || outline.contains(QPointF(10, 314)));
+}
+
+TEST(FacePose, BlinksOnceOrTwiceInEverySlot) {
+    QSet<int> counts;
+    for (int slot = 0; slot < 50; ++slot) {
+        int blinks = 0;
+        bool wasShut = false;
+        for (double t = 0; t < 2.6; t += 0.01) {
+            const double height = FacePose::at(IslandMood::idle, slot * 2.6 + t, 0).eye.height();
+            EXPECT_TRUE(height >= 1 && height <= 8);
+            blinks += !std::exchange(wasShut, height == 1) && height == 1;
+        }
+        counts << blinks;
+    }
+    EXPECT_EQ(counts, QSet({1, 2}));
+}
+
+TEST(FacePose, DozesAndGlancesByItsMood) {
+    for (const auto& [time, open] : {std::pair{0.0, 0.0}, {0.35, 1.0}, {2.45, 0.38}, {4.0, 0.0}})
+        EXPECT_NEAR(FacePose::openness(IslandMood::sleepy, time), open, 1e-9);
+    EXPECT_EQ(FacePose::lookOffset(1512, {0, 0, 1512, 982}), 1.8);
+    EXPECT_EQ(FacePose::at(IslandMood::idle, 2, 1.8).offset.x(), 1.8);
+    EXPECT_EQ(FacePose::at(IslandMood::alert, 2, 1.8).offset.x(), 0);
+}
+
+TEST(Confetti, EachBurstHasItsOwnPatternAndFallsOutOfTheField) {
+    const auto burst = [](int id, double seconds) { return ConfettiCanvas::burst(id, {600, 460}, seconds); };
+    EXPECT_EQ(burst(1, 0.5).size(), 46);
+    EXPECT_NE(burst(1, 0.5), burst(2, 0.5));
+    EXPECT_NEAR(burst(1, 1.1).first().colour.alphaF(), 0.5, 0.01);
+    EXPECT_TRUE(burst(1, 1.2).isEmpty());
+}

@@ -1,0 +1,121 @@
+#include "kit/KeyedModel.h"
+#include "kit/Symbols.h"
+#include "support/FakeServices.h"
+#include "support/Stage.h"
+
+#include <QTest>
+
+struct Controls : testing::Test, FakeServices {
+    Stage stage{clock, workspace};
+};
+
+TEST_F(Controls, EverySymbolHasAnIcon) {
+    for (const QString& name : Symbols::names()) {
+        const QImage mask = Symbols::mask(name, 16, QFont::Normal);
+        QImage blank = mask;
+        blank.fill(Qt::transparent);
+        EXPECT_NE(mask, blank) << qPrintable(name);
+    }
+}
+
+TEST_F(Controls, EditorKeepsItsCursorAndUndoHistoryWhileItsTextGoesRound) {
+    QQuickItem& root = stage.showSource(R"(TextEditor {
+        property string stored: "one three"
+        property int edits
+        width: 200; height: 80; label: "Body"; text: stored
+        onEdited: text => { stored = text; ++edits }
+    })");
+    stage.click("Body");
+    stage.type("!");
+    stage.press(Qt::Key_Home);
+    stage.type("é ");
+    EXPECT_EQ(root.property("stored").toString(), "é one three!");
+    stage.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(root.property("stored").toString(), "one three!");
+
+    root.setProperty("edits", 0);
+    root.setProperty("stored", "<b>from\r\noutside</b>");
+    EXPECT_EQ(stage.find("Body")->property("text").toString(), "<b>from\noutside</b>");
+    EXPECT_EQ(root.property("edits"), 0);
+}
+
+TEST_F(Controls, DateFieldIsTypedAndSteppedPartByPart) {
+    QQuickItem& field = stage.showSource(R"(DateField { id: due; onEdited: date => due.date = date })");
+    field.setProperty("date", at("2026-01-31 09:05"));
+    stage.click("31");
+    stage.press(Qt::Key_Left);
+    stage.type("2");
+    EXPECT_EQ(field.property("date").toDateTime(), at("2026-02-28 09:05"));
+    stage.type("1420271130p");
+    EXPECT_EQ(field.property("date").toDateTime(), at("2027-02-14 23:30"));
+    stage.click("11");
+    stage.press(Qt::Key_Up);
+    EXPECT_EQ(field.property("date").toDateTime(), at("2027-02-14 12:30"));
+}
+
+TEST_F(Controls, MenuStaysInsideTheWindowAndReportsItsChoice) {
+    QQuickItem& button = stage.showSource(R"(MenuButton {
+        property int choice: -1
+        x: 560; y: 420; title: "Pick"
+        items: [{ title: "Recent", header: true }, "One", { separator: true }, { title: "Two", checked: true }]
+        onChosen: index => choice = index
+    })");
+    const Overlays& overlays = stage.engine.overlays();
+    stage.click("Pick");
+    stage.picture("menu");
+    EXPECT_TRUE(overlays.hasOpenMenu());
+    const QRect covered = overlays.coveredArea().boundingRect();
+    EXPECT_TRUE(QRect({}, stage.window.size()).contains(covered));
+    EXPECT_TRUE(covered.contains(stage.find("Two")->mapToScene({5, 5}).toPoint()));
+
+    stage.click("Two");
+    EXPECT_EQ(button.property("choice"), 3);
+    EXPECT_FALSE(overlays.hasOpenMenu());
+    EXPECT_TRUE(overlays.coveredArea().isEmpty());
+}
+
+TEST_F(Controls, SectionsFadeIntoOneAnother) {
+    stage.showSource(R"(SectionedTool {
+        property list<Component> pages: [Component { Label { text: "first" } }, Component { Label { text: "second" } }]
+        width: 300; height: 100; sections: ["A", "B"]; content: pages[selection]
+        onSelected: index => selection = index
+    })");
+    EXPECT_TRUE(stage.shows("first"));
+    stage.click("B");
+    EXPECT_TRUE(eventually([&] { return stage.shows("second") && !stage.shows("first"); }));
+}
+
+TEST_F(Controls, WheelScrollsAListWithinItsBounds) {
+    QQuickItem& list = stage.showSource(R"(ScrollList {
+        width: 100; height: 100; model: 8; delegate: Label { height: 20; text: index }
+    })");
+    const auto turn = [&](int steps) {
+        stage.picture();
+        QWheelEvent wheel({50, 50}, {50, 50}, {}, {0, 120 * steps}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&stage.window, &wheel);
+        return list.property("contentY").toInt();
+    };
+    EXPECT_EQ(turn(-1), 48);
+    EXPECT_EQ(turn(-5), 60);
+    EXPECT_EQ(turn(5), 0);
+}
+
+TEST_F(Controls, TimelineTicksOnBoundariesAndOnlyWhileVisible) {
+    clock.set(at("2026-03-10 09:00:45"));
+    QQuickItem& timeline = stage.showSource("Timeline { interval: 60; aligned: true }");
+    clock.advance(20s);
+    EXPECT_EQ(timeline.property("now").toDateTime(), at("2026-03-10 09:01"));
+    timeline.setVisible(false);
+    EXPECT_EQ(clock.pendingCount(), 0);
+}
+
+TEST(KeyedModel, KeepsTheRowsThatStay) {
+    KeyedModel model;
+    model.setRows({"a", "b", "c", "d"});
+    const QPersistentModelIndex kept = model.index(2);
+    for (const QVariantList& rows : {QVariantList{"x", "c", "a"}, {"a", "a", "c", "y"}, {"c", "a"}}) {
+        model.setRows(rows);
+        EXPECT_EQ(model.rows(), rows);
+        EXPECT_EQ(kept.row(), rows.indexOf("c"));
+    }
+}
