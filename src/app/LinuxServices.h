@@ -8,6 +8,7 @@
 #include "framework/Services.h"
 #include "linux/NoHaptics.h"
 #include "linux/QtPasteboard.h"
+#include "linux/ThemeSounds.h"
 #include "linux/X11Panel.h"
 #include "linux/X11PasteboardReader.h"
 #include "linux/XdgWorkspace.h"
@@ -20,6 +21,7 @@ struct LinuxServices {
     QtPasteboard pasteboard;
     X11PasteboardReader pasteboardReader;
     Preferences preferences{XdgWorkspace::supportFolder() + "/preferences.db"};
+    ThemeSounds sounds;
     XdgWorkspace workspace;
 
     AppleScript appleScript{{}};

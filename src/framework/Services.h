@@ -9,6 +9,7 @@ class PanelMaker;
 class Pasteboard;
 class PasteboardReader;
 class Preferences;
+class SystemSounds;
 class Workspace;
 
 /// Everything that the island and the tools share. The catalogue hands each engine the parts that it uses.
@@ -22,6 +23,7 @@ struct Services {
     PasteboardReader& pasteboardReader;
     NotchPins& pins;
     Preferences& preferences;
+    SystemSounds& sounds;
     Workspace& workspace;
 
     /// From anything that has members of the same names: the real services, or the fakes of the tests.
@@ -37,6 +39,7 @@ struct Services {
             .pasteboardReader = owner.pasteboardReader,
             .pins = owner.pins,
             .preferences = owner.preferences,
+            .sounds = owner.sounds,
             .workspace = owner.workspace,
         };
     }

@@ -8,6 +8,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeDesktop.h"
 #include "support/FakePasteboardReader.h"
+#include "support/FakeSound.h"
 
 /// Every service, with a fake wherever the real one would reach outside the process.
 struct FakeServices {
@@ -18,6 +19,7 @@ struct FakeServices {
     FakePasteboardReader pasteboardReader;
     Preferences preferences;
     FakeScripts scripts;
+    FakeSounds sounds;
     FakeWorkspace workspace;
 
     AppleScript appleScript{{&scripts}};
