@@ -7,6 +7,7 @@
 #include "framework/NotchPins.h"
 #include "framework/Services.h"
 #include "linux/NoHaptics.h"
+#include "linux/QtHttpClient.h"
 #include "linux/QtPasteboard.h"
 #include "linux/ThemeSounds.h"
 #include "linux/X11Panel.h"
@@ -17,6 +18,7 @@
 struct LinuxServices {
     SystemClock clock;
     NoHaptics haptics;
+    QtHttpClient http;
     X11PanelMaker panels;
     QtPasteboard pasteboard;
     X11PasteboardReader pasteboardReader;

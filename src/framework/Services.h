@@ -4,6 +4,7 @@ class AppleScript;
 class Celebrations;
 class Clock;
 class Haptics;
+class HttpClient;
 class NotchPins;
 class PanelMaker;
 class Pasteboard;
@@ -18,6 +19,7 @@ struct Services {
     Celebrations& celebrations;
     Clock& clock;
     Haptics& haptics;
+    HttpClient& http;
     PanelMaker& panels;
     Pasteboard& pasteboard;
     PasteboardReader& pasteboardReader;
@@ -34,6 +36,7 @@ struct Services {
             .celebrations = owner.celebrations,
             .clock = owner.clock,
             .haptics = owner.haptics,
+            .http = owner.http,
             .panels = owner.panels,
             .pasteboard = owner.pasteboard,
             .pasteboardReader = owner.pasteboardReader,

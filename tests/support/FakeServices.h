@@ -7,6 +7,7 @@
 #include "framework/Services.h"
 #include "support/FakeClock.h"
 #include "support/FakeDesktop.h"
+#include "support/FakeHttp.h"
 #include "support/FakePasteboardReader.h"
 #include "support/FakeSound.h"
 
@@ -14,6 +15,7 @@
 struct FakeServices {
     FakeClock clock;
     FakeHaptics haptics;
+    FakeHttp http;
     FakePanels panels;
     FakePasteboard pasteboard;
     FakePasteboardReader pasteboardReader;
