@@ -7,8 +7,10 @@
 #include "framework/NotchPins.h"
 #include "framework/Services.h"
 #include "linux/NoHaptics.h"
+#include "linux/PortalOpenPanel.h"
 #include "linux/QtHttpClient.h"
 #include "linux/QtPasteboard.h"
+#include "linux/SharingPrograms.h"
 #include "linux/ThemeSounds.h"
 #include "linux/X11Panel.h"
 #include "linux/X11PasteboardReader.h"
@@ -19,6 +21,8 @@ struct LinuxServices {
     SystemClock clock;
     NoHaptics haptics;
     QtHttpClient http;
+    SharingPrograms nearbySharing;
+    PortalOpenPanel openPanel;
     X11PanelMaker panels;
     QtPasteboard pasteboard;
     X11PasteboardReader pasteboardReader;

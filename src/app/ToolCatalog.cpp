@@ -1,8 +1,13 @@
 #include "app/ToolCatalog.h"
 
 #include "framework/Services.h"
+#include "tools/airdrop/AirDropTool.h"
 #include "tools/clipboard/ClipboardTool.h"
+#include "tools/downloads/DownloadsTool.h"
+#include "tools/files/FilesTool.h"
+#include "tools/screenshots/ScreenshotsTool.h"
 #include "tools/shelf/ShelfTool.h"
+#include "tools/zip/ZipTool.h"
 
 ToolCatalog::ToolCatalog(const Services& services) {
     ToolRegistry::Catalog catalog{.tools = makeAll(services),
@@ -28,7 +33,9 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
         // Media
 
         // Files
-        shelf,
+        shelf, make<FilesTool>(s.clock, s.openPanel, s.workspace),
+        make<ScreenshotsTool>(s.clock, s.workspace), make<DownloadsTool>(s.clock, s.workspace),
+        make<AirDropTool>(s.nearbySharing), make<ZipTool>(),
 
         // Writing
         make<ClipboardTool>(s.clock, s.pasteboard, s.pasteboardReader),

@@ -15,6 +15,12 @@ std::optional<QString> localPath(const QUrl& url) {
     return QDir::cleanPath(path);
 }
 
+QStringList localPaths(const QList<QUrl>& urls) {
+    QStringList paths;
+    load(urls, [&](const QStringList& loaded) { paths += loaded; });
+    return paths;
+}
+
 bool load(const QList<QUrl>& urls, const std::function<void(const QStringList&)>& handler) {
     bool any = false;
     for (const QUrl& url : urls) {

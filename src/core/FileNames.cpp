@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,12 +36,28 @@ bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to) {
 
 namespace FileNames {
 
+Parts split(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = path.left(slash > 0 ? slash : slash + 1), name = path.mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0 || dot + 1 == name.size())
+        return {folder, name, name, {}};
+    return {folder, name, name.left(dot), name.mid(dot + 1)};
+}
+
+QString join(const QString& folder, QString base, const QString& ending) {
+    constexpr qsizetype mostBytes = NAME_MAX - std::size(" 999");
+    while (!base.isEmpty() && QFile::encodeName(base + ending).size() > mostBytes)
+        base.chop(base.back().isLowSurrogate() ? 2 : 1);
+    return (folder.endsWith(u'/') ? folder : folder + u'/') + base + ending;
+}
+
 QString numbered(const QString& path, int n) {
     if (n <= 1)
         return path;
-    const qsizetype name = path.lastIndexOf(u'/') + 1, dot = path.lastIndexOf(u'.');
-    const bool hasExtension = dot > name && dot + 1 < path.size();
-    return QString(path).insert(hasExtension ? dot : path.size(), u' ' + QString::number(n));
+    const Parts parts = split(path);
+    return QString(path).insert(path.size() - parts.name.size() + parts.base.size(),
+                                u' ' + QString::number(n));
 }
 
 QString unique(const QString& path) {

@@ -8,6 +8,19 @@
 /// Usable from any thread.
 namespace FileNames {
 
+struct Parts {
+    QString folder;
+    /// The base and the extension together.
+    QString name;
+    QString base;
+    /// Without its dot. A dot at the start or the end of a name begins none.
+    QString extension;
+};
+
+Parts split(const QString& path);
+/// The path of `base` + `ending` in a folder. A base too long for a name, with room for a number, is cut.
+QString join(const QString& folder, QString base, const QString& ending = {});
+
 /// The `n`th candidate for a path; the first is the path itself.
 QString numbered(const QString& path, int n);
 

@@ -33,6 +33,8 @@ public:
     virtual std::optional<IslandMood> mood() const { return std::nullopt; }
     virtual double islandHeight() const { return 210; }
     virtual bool keepsIslandOpen() const { return false; }
+    /// Whether the tool has a window of the desktop's open, which the island must not cover.
+    virtual bool showsDialog() const { return false; }
     virtual View expandedView() const { return {}; }
 
 signals:

@@ -5,7 +5,9 @@ class Celebrations;
 class Clock;
 class Haptics;
 class HttpClient;
+class NearbySharing;
 class NotchPins;
+class OpenPanel;
 class PanelMaker;
 class Pasteboard;
 class PasteboardReader;
@@ -20,6 +22,8 @@ struct Services {
     Clock& clock;
     Haptics& haptics;
     HttpClient& http;
+    NearbySharing& nearbySharing;
+    OpenPanel& openPanel;
     PanelMaker& panels;
     Pasteboard& pasteboard;
     PasteboardReader& pasteboardReader;
@@ -37,6 +41,8 @@ struct Services {
             .clock = owner.clock,
             .haptics = owner.haptics,
             .http = owner.http,
+            .nearbySharing = owner.nearbySharing,
+            .openPanel = owner.openPanel,
             .panels = owner.panels,
             .pasteboard = owner.pasteboard,
             .pasteboardReader = owner.pasteboardReader,

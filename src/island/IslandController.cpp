@@ -55,6 +55,9 @@ void IslandController::installMonitors() {
     connect(&m_model, &IslandViewModel::toggleRequested, this,
             [this] { setExpanded(!m_model.isExpanded()); });
     connect(&m_model, &IslandViewModel::changed, this, &IslandController::followFrame);
+    connect(&m_registry, &ToolRegistry::changed, this, [this] {
+        m_panel->setMakesWay(std::ranges::any_of(m_registry.tools(), &IslandTool::showsDialog));
+    });
     connect(&m_overlays, &Overlays::menuChanged, this, &IslandController::followFrame);
     connect(&m_overlays, &Overlays::coveredAreaChanged, this, &IslandController::shapePanel);
     connect(m_model.animatedFrame(), &AnimatedFrame::changed, this, &IslandController::shapePanel);

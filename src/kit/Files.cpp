@@ -1,5 +1,6 @@
 #include "kit/Files.h"
 
+#include "core/FileDrop.h"
 #include "kit/KitEngine.h"
 #include "platform/Workspace.h"
 
@@ -11,6 +12,10 @@
 
 QString Files::name(const QString& path) {
     return path == "/" ? path : path.section(u'/', -1);
+}
+
+bool Files::anyLocal(const QList<QUrl>& urls) {
+    return !FileDrop::localPaths(urls).isEmpty();
 }
 
 QVariant Files::icon(const QString& path) const {

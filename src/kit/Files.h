@@ -10,6 +10,8 @@ class Files : public QObject {
 
 public:
     Q_INVOKABLE static QString name(const QString& path);
+    /// Whether any of a drag's addresses is a file on this machine.
+    Q_INVOKABLE static bool anyLocal(const QList<QUrl>& urls);
     /// For a `Picture`.
     Q_INVOKABLE QVariant icon(const QString& path) const;
     Q_INVOKABLE void open(const QString& path) const;

@@ -97,6 +97,17 @@ void X11Panel::releaseKeyboard() {
     }
 }
 
+void X11Panel::setMakesWay(bool makesWay) {
+    if (makesWay == m_earlierClients.has_value())
+        return;
+    m_earlierClients.reset();
+    if (makesWay) {
+        m_earlierClients = m_x.cardinals(m_x.root(), "_NET_CLIENT_LIST_STACKING");
+        releaseKeyboard();
+    }
+    stackAboveManagedWindows(false);
+}
+
 // The window takes the keyboard only after a click, so that is when to see who has it.
 bool X11Panel::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress)
@@ -143,7 +154,12 @@ void X11Panel::stackAboveManagedWindows(bool lowers) {
     if (!tree)
         return;
     const std::span bottomToTop(xcb_query_tree_children(tree.get()), tree->children_len);
-    const QList<quint32> clients = m_x.cardinals(m_x.root(), "_NET_CLIENT_LIST_STACKING");
+    QList<quint32> clients = m_x.cardinals(m_x.root(), "_NET_CLIENT_LIST_STACKING");
+    if (m_earlierClients) {
+        const auto isEarlier = [this](quint32 client) { return m_earlierClients->contains(client); };
+        clients.resize(std::ranges::find_if_not(clients, isEarlier) - clients.begin());
+        lowers = true;
+    }
 
     // The window manager's frames are the children of the root that hold its clients.
     xcb_window_t highest = clients.isEmpty() ? XCB_NONE : clients.last();

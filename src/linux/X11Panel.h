@@ -18,6 +18,7 @@ public:
     void setBlurArea(const QRegion& area) override;
     void setWatchesDesktop(bool watches) override;
     void releaseKeyboard() override;
+    void setMakesWay(bool makesWay) override;
 
 private:
     bool eventFilter(QObject*, QEvent* event) override;
@@ -33,6 +34,8 @@ private:
     XConnection m_x;
     xcb_window_t m_id = XCB_NONE;
     xcb_atom_t m_compositorSelection = XCB_NONE;
+    /// While the panel makes way: the windows that were there when it began to.
+    std::optional<QList<quint32>> m_earlierClients;
     xcb_window_t m_earlierFocus = XCB_NONE;
     quint32 m_primaryButton = 1;
     bool m_isTranslucent = true;

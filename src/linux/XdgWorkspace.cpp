@@ -1,24 +1,19 @@
 #include "linux/XdgWorkspace.h"
 
+#include "linux/Detached.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMimeDatabase>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
 
 void openWithDefaultApplication(const QUrl& url) {
-    QProcess opener;
-    opener.setProgram("xdg-open");
-    opener.setArguments({url.toString(QUrl::FullyEncoded)});
-    opener.setStandardInputFile(QProcess::nullDevice());
-    opener.setStandardOutputFile(QProcess::nullDevice());
-    opener.setStandardErrorFile(QProcess::nullDevice());
-    opener.startDetached();
+    Detached::start("xdg-open", {url.toString(QUrl::FullyEncoded)});
 }
 
 } // namespace

@@ -27,6 +27,8 @@ public:
     virtual void setWatchesDesktop(bool watches) = 0;
     /// If the window has the keyboard, gives it back to whoever had it before.
     virtual void releaseKeyboard() = 0;
+    /// While set, the windows that appear lie above the panel.
+    virtual void setMakesWay(bool makesWay) = 0;
 
 signals:
     /// Anywhere on the desktop, over the window too.

@@ -64,6 +64,7 @@ struct FakePanel final : Panel {
     void setBlurArea(const QRegion&) override {}
     void setWatchesDesktop(bool watches) override { watchesDesktop = watches; }
     void releaseKeyboard() override { ++keyboardReleases; }
+    void setMakesWay(bool) override {}
 
     QWindow& window;
     QRect inputArea;

@@ -7,6 +7,7 @@
 #include "framework/Services.h"
 #include "support/FakeClock.h"
 #include "support/FakeDesktop.h"
+#include "support/FakeFileServices.h"
 #include "support/FakeHttp.h"
 #include "support/FakePasteboardReader.h"
 #include "support/FakeSound.h"
@@ -16,6 +17,8 @@ struct FakeServices {
     FakeClock clock;
     FakeHaptics haptics;
     FakeHttp http;
+    FakeNearbySharing nearbySharing;
+    FakeOpenPanel openPanel;
     FakePanels panels;
     FakePasteboard pasteboard;
     FakePasteboardReader pasteboardReader;

@@ -43,10 +43,9 @@ void ShelfTool::setSelected(const QString& path) {
 }
 
 bool ShelfTool::accept(const QList<QUrl>& urls) {
-    QStringList paths;
-    const bool accepted = FileDrop::load(urls, [&](const QStringList& loaded) { paths += loaded; });
+    const QStringList paths = FileDrop::localPaths(urls);
     add(paths);
-    return accepted;
+    return !paths.isEmpty();
 }
 
 void ShelfTool::add(const QStringList& paths) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+/// What a file holds, going by its extension and the desktop's database of types. Usable from any thread.
+namespace FileTypes {
+
+enum class Family { image, movie, sound, pdf, other };
+
+Family ofExtension(const QString& extension);
+/// The names of the MIME types of these families.
+QStringList mimeTypes(const QList<Family>& families);
+
+} // namespace FileTypes

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrin.Kit
+
+// A large card whose children stand in a column under a small heading, with a `note` at the heading's far end.
+Rectangle {
+    id: root
+
+    property string title
+    property string note
+    property alias spacing: column.spacing
+    readonly property real contentWidth: width - 2 * column.x
+    default property alias content: column.data
+
+    Layout.fillWidth: true
+    implicitHeight: column.implicitHeight + 2 * column.y
+    radius: 16
+    color: Ink.fill
+
+    ColumnLayout {
+        id: column
+        x: 12
+        y: 10
+        width: root.contentWidth
+        height: root.height - 2 * y
+        spacing: 6
+
+        RowLayout {
+            Label {
+                Layout.fillWidth: true
+                text: root.title
+                size: 10
+                weight: Font.Bold
+                font.letterSpacing: 0.6
+                color: Ink.white(0.7)
+            }
+
+            Label { visible: text !== ""; text: root.note; size: 10; color: Ink.secondary }
+        }
+    }
+}

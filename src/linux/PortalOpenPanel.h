@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/OpenPanel.h"
+
+#include <QVariantMap>
+
+#include <memory>
+
+class QDBusServiceWatcher;
+class QFileDialog;
+
+/// The file chooser of the desktop portal, or Qt's where there is no portal.
+class PortalOpenPanel final : public OpenPanel {
+    Q_OBJECT
+
+public:
+    PortalOpenPanel();
+    ~PortalOpenPanel() override;
+
+    void open(const QString& description, const QStringList& mimeTypes) override;
+
+private slots:
+    void portalAnswered(uint response, const QVariantMap& results);
+
+private:
+    /// Listens for the answer to the request at this object path; an empty one ends the listening.
+    void follow(const QString& request);
+    void openOwnDialog(const QString& description, const QStringList& mimeTypes);
+
+    QString m_request;
+    int m_requestCount = 0;
+    std::unique_ptr<QDBusServiceWatcher> m_portalWatcher;
+    std::unique_ptr<QFileDialog> m_dialog;
+};

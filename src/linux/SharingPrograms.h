@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/NearbySharing.h"
+
+/// Hands files to the first installed of the desktops' Bluetooth senders, or to KDE Connect.
+class SharingPrograms final : public NearbySharing {
+public:
+    bool send(const QStringList& paths) override;
+};

@@ -1,0 +1,23 @@
+#include "tools/airdrop/AirDropTool.h"
+
+#include "core/FileDrop.h"
+#include "core/FileNames.h"
+#include "platform/NearbySharing.h"
+
+AirDropTool::AirDropTool(NearbySharing& sharing)
+    : IslandTool("airdrop", "AirDrop", "dot.radiowaves.left.and.right", "Files"), m_sharing(sharing) {}
+
+bool AirDropTool::accept(const QList<QUrl>& urls) {
+    const QStringList paths = FileDrop::localPaths(urls);
+    if (!paths.isEmpty())
+        send(paths);
+    return !paths.isEmpty();
+}
+
+void AirDropTool::send(const QStringList& paths) {
+    const QString what =
+        paths.size() == 1 ? FileNames::split(paths.first()).name : QString("%1 files").arg(paths.size());
+    m_status = m_sharing.send(paths) ? "Choose who to send " + what + " to"
+                                     : "AirDrop isn't available right now (is Wi-Fi or Bluetooth off?)";
+    emit changed();
+}

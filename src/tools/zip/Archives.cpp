@@ -1,0 +1,168 @@
+#include "tools/zip/Archives.h"
+
+#include "core/FileNames.h"
+#include "core/Staging.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QSet>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Archive = std::unique_ptr<archive, decltype(&archive_free)>;
+using Entry = std::unique_ptr<archive_entry, decltype(&archive_entry_free)>;
+constexpr size_t pieceBytes = 1 << 16;
+
+fs::path native(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+/// An archive declares its names to be UTF-8, so one that is not is taken for Latin-1.
+fs::path packedName(const fs::path& file) {
+    const QByteArray bytes = file.filename().c_str();
+    return QByteArrayView(bytes).isValidUtf8() ? file.filename() : native(QString::fromLatin1(bytes));
+}
+
+/// Moves what `read` delivers into the current entry of `to`, and counts it. None on any failure.
+template <class Read>
+std::optional<qint64> copyData(Read read, archive* to, const std::stop_token& stop) {
+    std::array<char, pieceBytes> piece;
+    qint64 total = 0;
+    for (ssize_t count; (count = read(piece.data(), piece.size())) != 0; total += count)
+        if (count < 0 || stop.stop_requested() ||
+            archive_write_data(to, piece.data(), size_t(count)) != count)
+            return std::nullopt;
+    return total;
+}
+
+struct Packer {
+    archive* zip;
+    /// A dropped folder may hold the archive that is being written.
+    fs::path staging;
+    std::stop_token stop;
+
+    /// A dropped link stands for what it points to; links inside folders stay links.
+    bool add(const fs::path& path, const fs::path& name, bool isDropped) const {
+        struct stat status {};
+        if (stop.stop_requested() || (isDropped ? ::stat : ::lstat)(path.c_str(), &status) != 0)
+            return false;
+        // Sockets, pipes and devices have nothing to pack.
+        if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) && !S_ISLNK(status.st_mode))
+            return !isDropped;
+
+        const Entry entry(archive_entry_new(), archive_entry_free);
+        archive_entry_copy_stat(entry.get(), &status);
+        archive_entry_copy_pathname(entry.get(), name.c_str());
+        std::error_code error;
+        if (S_ISLNK(status.st_mode))
+            archive_entry_copy_symlink(entry.get(), fs::read_symlink(path, error).c_str());
+        if (error || archive_write_header(zip, entry.get()) < ARCHIVE_WARN)
+            return false;
+        if (S_ISDIR(status.st_mode))
+            return addChildren(path, name);
+        return S_ISLNK(status.st_mode) || addContent(path, status.st_size);
+    }
+
+    bool addChildren(const fs::path& folder, const fs::path& name) const {
+        std::error_code error;
+        std::vector<fs::path> children;
+        for (fs::directory_iterator child(folder, error); !error && child != end(child);
+             child.increment(error))
+            if (child->path().filename() != staging.filename())
+                children.push_back(child->path());
+        std::ranges::sort(children);
+        return !error && std::ranges::all_of(children, [&](const fs::path& child) {
+            const fs::path packed = packedName(child);
+            const bool clashes =
+                packed != child.filename() && std::ranges::binary_search(children, folder / packed);
+            return !clashes && add(child, name / packed, false);
+        });
+    }
+
+    bool addContent(const fs::path& path, qint64 size) const {
+        const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            return false;
+        const auto closing = qScopeGuard([file] { ::close(file); });
+        return copyData(std::bind_front(::read, file), zip, stop) == size;
+    }
+};
+
+bool extractEntry(archive* zip, archive_entry* entry, archive* disk, const fs::path& folder,
+                  const std::stop_token& stop) {
+    const char* name = archive_entry_pathname(entry);
+    const auto type = archive_entry_filetype(entry);
+    if (!name || *name == '/' || archive_entry_hardlink(entry) || stop.stop_requested() ||
+        (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK))
+        return false;
+    // Where a Mac keeps the attributes of the other entries.
+    if (std::string_view(name).starts_with("__MACOSX/"))
+        return true;
+
+    archive_entry_copy_pathname(entry, (folder / name).c_str());
+    archive_entry_set_perm(entry, archive_entry_perm(entry) | (type == AE_IFDIR ? S_IRWXU : S_IRUSR));
+    return archive_write_header(disk, entry) == ARCHIVE_OK &&
+           (type != AE_IFREG || copyData(std::bind_front(archive_read_data, zip), disk, stop)) &&
+           archive_write_finish_entry(disk) >= ARCHIVE_WARN;
+}
+
+bool extract(const fs::path& file, const fs::path& folder, const std::stop_token& stop) {
+    const Archive zip(archive_read_new(), archive_free), disk(archive_write_disk_new(), archive_free);
+    // By the index at the archive's end, so that half an archive is not taken for a whole one.
+    archive_read_support_format_zip_seekable(zip.get());
+    archive_write_disk_set_options(disk.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS);
+    if (archive_read_open_filename(zip.get(), file.c_str(), pieceBytes) != ARCHIVE_OK)
+        return false;
+    archive_entry* entry = nullptr;
+    for (int status; (status = archive_read_next_header(zip.get(), &entry)) != ARCHIVE_EOF;)
+        if (status < ARCHIVE_WARN || !extractEntry(zip.get(), entry, disk.get(), folder, stop))
+            return false;
+    return archive_write_close(disk.get()) == ARCHIVE_OK;
+}
+
+} // namespace
+
+std::optional<QString> Archives::pack(const QStringList& items, const QString& wanted, std::stop_token stop) {
+    const Staging staging(FileNames::split(wanted).folder);
+    const QString file = staging.path("archive");
+    const Archive zip(archive_write_new(), archive_free);
+    archive_write_set_format_zip(zip.get());
+    if (!staging.isValid() || archive_write_open_filename(zip.get(), native(file).c_str()) != ARCHIVE_OK)
+        return std::nullopt;
+
+    const Packer packer{zip.get(), native(staging.path()), stop};
+    QSet<QString> names;
+    for (const QString& item : items) {
+        const QString own = FileNames::split(item).name;
+        QString name = own;
+        for (int n = 2; names.contains(name); ++n)
+            name = FileNames::numbered(own, n);
+        names << name;
+        if (name.isEmpty() || !packer.add(native(item), native(name), true))
+            return std::nullopt;
+    }
+    return archive_write_close(zip.get()) == ARCHIVE_OK ? FileNames::place(file, wanted) : std::nullopt;
+}
+
+std::optional<QString> Archives::unpack(const QString& archive, const QString& wanted, std::stop_token stop) {
+    const Staging staging(FileNames::split(wanted).folder);
+    const QString made = staging.path("unpacked");
+    std::error_code error;
+    if (!staging.isValid() || !fs::is_regular_file(native(archive), error) ||
+        !fs::create_directory(native(made), error))
+        return std::nullopt;
+    // libarchive refuses every link in an entry's path, those above the new folder too.
+    const fs::path folder = fs::canonical(native(made), error);
+    return !error && extract(native(archive), folder, stop) ? FileNames::place(made, wanted) : std::nullopt;
+}

@@ -1,0 +1,88 @@
+#include "tools/zip/ZipTool.h"
+
+#include "support/FakeServices.h"
+#include "support/Machine.h"
+#include "support/Stage.h"
+
+using testing::UnorderedElementsAre;
+
+struct Zip : testing::Test, FakeServices {
+    QString sh(const QString& script) const { return shellOutput(script, folder.path()); }
+
+    /// The status that the drop ends in, with the name of what it made.
+    QString drop(const QStringList& names) {
+        QList<QUrl> urls;
+        for (const QString& name : names)
+            urls << (name.startsWith("https:") ? QUrl(name) : QUrl::fromLocalFile(folder.path(name)));
+        EXPECT_TRUE(tool.accept(urls));
+        EXPECT_TRUE(eventually([this] { return !tool.status().endsWith(u'…'); }));
+        return (tool.status() + u' ' + tool.output().mid(folder.path().size() + 1)).trimmed();
+    }
+
+    void writeArchive(const QString& name, const QString& statements) const {
+        folder.write("make.py", ("import zipfile\nz = zipfile.ZipFile('" + name +
+                                 "', 'w')\n"
+                                 "def link(name, to): i = zipfile.ZipInfo(name); i.create_system = 3; "
+                                 "i.external_attr = 0o120777 << 16; z.writestr(i, to)\n" +
+                                 statements + "\nz.close()\n")
+                                    .toUtf8());
+        sh("python3 make.py && rm make.py");
+    }
+
+    Scratch folder;
+    ZipTool tool;
+};
+
+TEST_F(Zip, EveryItemGoesInWhereverItIsAndWhateverItIsCalled) {
+    folder.write("a/note.txt", "first");
+    folder.write("b/note.txt", "second");
+    folder.write("b/-r é.zip");
+    EXPECT_EQ(drop({"a/note.txt", "b/note.txt", "b/-r é.zip", "a"}), "Zipped 4 items a/Archive.zip");
+    EXPECT_THAT(sh("unzip -Z1 a/Archive.zip").split(u'\n'),
+                UnorderedElementsAre("note.txt", "note 2.txt", "-r é.zip", "a/", "a/note.txt"));
+    EXPECT_EQ(sh("unzip -p a/Archive.zip 'note 2.txt'"), "second");
+    EXPECT_EQ(drop({"a/note.txt", "b"}), "Zipped 2 items a/Archive 2.zip");
+    EXPECT_EQ(drop({"a/note.txt"}), "Zipped 1 item a/note.zip");
+}
+
+TEST_F(Zip, AFolderComesBackAsItWas) {
+    sh("mkdir -p Photos/empty && cd Photos && head -c 300000 /dev/urandom > é && echo x > run && chmod +x "
+       "run &&"
+       "ln -s run link && echo old > $(printf 'caf\\351')");
+    EXPECT_EQ(drop({"Photos"}), "Zipped 1 item Photos.zip");
+    sh("mv Photos/caf? Photos/café && unzip -tq Photos.zip && mv Photos.zip Photos.ZIP");
+    EXPECT_EQ(drop({"Photos.ZIP"}), "Unzipped Photos 2");
+    sh("diff -r --no-dereference Photos 'Photos 2/Photos' && test -x 'Photos 2/Photos/run'");
+
+    Stage stage(clock, workspace);
+    stage.showPage(tool);
+    EXPECT_TRUE(stage.shows("Photos 2"));
+    stage.click("Show in Finder");
+    EXPECT_EQ(workspace.revealed, QStringList{folder.path("Photos 2")});
+}
+
+TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
+    sh("head -c 9000 /dev/urandom > data; mkdir outside; mkfifo pipe; echo text > text.zip");
+    drop({"data"});
+    sh("head -c 5000 data.zip > cut.zip; cp data.zip bent.zip; printf 12345678 | dd of=bent.zip bs=1 "
+       "seek=4000 conv=notrunc");
+    writeArchive("up.zip", "z.writestr('fine', 'x'); z.writestr('../../outside/x', 'x')");
+    writeArchive("absolute.zip", "z.writestr('" + folder.path("outside/x") + "', 'x')");
+    writeArchive("link.zip", "link('door', '" + folder.path("outside") + "'); z.writestr('door/x', 'x')");
+    writeArchive("locked.zip", "z.writestr('secret', 'x' * 40); z.filelist[0].flag_bits |= 1");
+    sh("printf '\\1' | dd of=locked.zip bs=1 seek=6 conv=notrunc");
+    const QString before = sh("find .");
+
+    for (const char* name :
+         {"text.zip", "cut.zip", "bent.zip", "up.zip", "absolute.zip", "link.zip", "locked.zip"})
+        EXPECT_EQ(drop({name}), "Couldn't unzip this file");
+    for (const char* other : {"gone", "pipe", "https://example.org/a"})
+        EXPECT_EQ(drop({"data", other}), "Couldn't zip these files");
+    {
+        const FullDisk full;
+        EXPECT_EQ(drop({"data"}), "Couldn't zip these files");
+        EXPECT_EQ(drop({"data.zip"}), "Couldn't unzip this file");
+    }
+    EXPECT_EQ(sh("find ."), before);
+    EXPECT_FALSE(tool.accept({QUrl("https://example.org/a")}));
+}
