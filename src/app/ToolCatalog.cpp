@@ -5,8 +5,15 @@
 #include "tools/clipboard/ClipboardTool.h"
 #include "tools/downloads/DownloadsTool.h"
 #include "tools/files/FilesTool.h"
+#include "tools/message/MessageTool.h"
+#include "tools/notes/NotesListTool.h"
+#include "tools/notes/TodosTool.h"
+#include "tools/notes/TopThreeTool.h"
+#include "tools/school/ClassesTool.h"
+#include "tools/school/DeadlinesTool.h"
 #include "tools/screenshots/ScreenshotsTool.h"
 #include "tools/shelf/ShelfTool.h"
+#include "tools/teleprompter/TeleprompterTool.h"
 #include "tools/zip/ZipTool.h"
 
 ToolCatalog::ToolCatalog(const Services& services) {
@@ -27,18 +34,28 @@ ToolCatalog::~ToolCatalog() {
 
 QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
     // The engines that stand behind more than one tool.
+    auto* notes = make<NotesTool>(s.clock, s.preferences, s.celebrations, s.pins);
+    auto* school = make<SchoolTool>(s.clock, s.preferences, s.celebrations);
     auto* shelf = make<ShelfTool>(s.preferences);
 
     QList<IslandTool*> tools{
         // Media
 
         // Files
-        shelf, make<FilesTool>(s.clock, s.openPanel, s.workspace),
-        make<ScreenshotsTool>(s.clock, s.workspace), make<DownloadsTool>(s.clock, s.workspace),
-        make<AirDropTool>(s.nearbySharing), make<ZipTool>(),
+        shelf,
+        make<FilesTool>(s.clock, s.openPanel, s.workspace),
+        make<ScreenshotsTool>(s.clock, s.workspace),
+        make<DownloadsTool>(s.clock, s.workspace),
+        make<AirDropTool>(s.nearbySharing),
+        make<ZipTool>(),
 
         // Writing
+        make<NotesListTool>(*notes, shelf, s.pins, s.pasteboard, s.sounds, s.workspace),
         make<ClipboardTool>(s.clock, s.pasteboard, s.pasteboardReader),
+        make<TodosTool>(*notes),
+        make<TopThreeTool>(*notes),
+        make<MessageTool>(s.preferences, s.pins),
+        make<TeleprompterTool>(s.clock, s.preferences),
 
         // Focus
 
@@ -55,6 +72,8 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
         // Design
 
         // Learning
+        make<ClassesTool>(*school),
+        make<DeadlinesTool>(*school),
     };
     return tools;
 }

@@ -49,6 +49,14 @@ QStringList lines(QStringView text, Qt::SplitBehavior empty) {
     return result;
 }
 
+QStringList trimmedLines(QStringView text) {
+    QStringList result;
+    for (const QString& line : lines(text))
+        if (const QString trimmed = trimSpaces(line); !trimmed.isEmpty())
+            result << trimmed;
+    return result;
+}
+
 QStringList characters(const QString& text) {
     QStringList result;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);

@@ -15,6 +15,8 @@ QString trimSpacesAndBreaks(QStringView text);
 
 /// The pieces between line breaks of every kind; a carriage return with a line feed is one break.
 QStringList lines(QStringView text, Qt::SplitBehavior empty = Qt::SkipEmptyParts);
+/// The lines that have text, each without the spaces at its ends.
+QStringList trimmedLines(QStringView text);
 
 QStringList characters(const QString& text);
 qsizetype characterCount(const QString& text);

@@ -42,9 +42,5 @@ void NotchPins::show(const NotchMessage& message) {
 }
 
 QString NotchPins::oneLine(const QString& text) {
-    QStringList pieces;
-    for (const QString& line : Text::lines(text))
-        if (const QString piece = Text::trimSpaces(line); !piece.isEmpty())
-            pieces << piece;
-    return pieces.join(" · ");
+    return Text::trimmedLines(text).join(" · ");
 }

@@ -16,7 +16,7 @@ PlainButton {
     checked: isOn
     onClicked: switched(!isOn)
 
-    Accessible.role: Accessible.CheckBox
+    accessibleRole: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: isOn
 

@@ -15,7 +15,7 @@ TextButton {
         menu.item.open()
     }
 
-    Accessible.role: Accessible.ButtonMenu
+    accessibleRole: Accessible.ButtonMenu
 
     Symbol {
         x: root.width - root.horizontalPadding - width

@@ -8,6 +8,7 @@ T.AbstractButton {
 
     // What accessibility calls it.
     property string label
+    property int accessibleRole: Accessible.Button
     // Its tooltip.
     property string help
     property color fill: "transparent"
@@ -21,7 +22,9 @@ T.AbstractButton {
     containmentMask: HitShape { item: root; radius: root.radius }
     background: Rectangle { id: plate; color: root.fill; radius: root.radius }
 
-    Accessible.role: Accessible.Button
+    Accessible.role: accessibleRole
+    // Qt makes every button a plain one when accessibility is switched on.
+    Accessible.onRoleChanged: Accessible.role = accessibleRole
     Accessible.name: label
     Accessible.description: help
     Accessible.onPressAction: clicked()

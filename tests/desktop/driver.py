@@ -11,6 +11,7 @@ import sys
 import tempfile
 import time
 import unittest
+import warnings
 from contextlib import closing
 from pathlib import Path
 
@@ -23,6 +24,7 @@ HOME = Path.home()
 DATA = HOME / ".local/share/Tavrin"
 # In points, as all positions here are.
 NOTCH, AWAY, PANEL = (640, 10), (100, 700), (300, 0, 680, 530)
+SEARCH = re.compile(r"^Search \d+ tools$")
 
 
 def wait_until(condition, what="the condition", patience=30):
@@ -64,7 +66,7 @@ def drag(start, *stops):
 
 
 def type_text(text):
-    output("xdotool", "type", "--delay", "15", "--", text)
+    output("xdotool", "type", "--delay", "15", "--", text.replace("\n", "\r"))  # only the latter is Return
 
 
 def press(*keys):
@@ -256,16 +258,32 @@ class Tavrin:
         click_at(*AWAY)
         self.wait_gone("All tools", "push button")
 
+    def search_tools(self, text):
+        if not self.shows("All tools", "heading"):
+            self.click("All tools", "push button")
+        self.fill(SEARCH, text)
+
+    def tool_names(self):
+        """Of every tile of the all-tools grid, by scrolling through it."""
+        self.search_tools("")
+        count = int(re.search(r"of (\d+)", self.find(re.compile(r"^\d+ of \d+ starred$")).name)[1])
+        found = {}
+
+        def scroll():
+            found.update({name[5:]: None for name in self.names() if name.startswith("Open ")})
+            click_at(640, 300, button=5)
+            return len(found) == count
+
+        wait_until(scroll, lambda: f"all tiles, not just {list(found)}", patience=120)
+        return list(found)
+
     def open_tool(self, name):
         """By its tab if it has one, else through the search of the all-tools grid."""
         self.open()
         if self.shows(name, "page tab"):
             self.click(name, "page tab")
         else:
-            search = re.compile(r"^Search \d+ tools$")
-            if not self.shows("All tools", "heading"):
-                self.click("All tools", "push button")
-            self.fill(search, name)
+            self.search_tools(name)
             self.click(f"Open {name}")
         self.find(name, "heading")
         self.wait_gone(re.compile(r"^\d+ of \d+ starred$"))
@@ -276,6 +294,7 @@ class DesktopTest(unittest.TestCase):
     """Each test starts with no preferences, and fails if the program prints anything or ends badly."""
 
     def setUp(self):
+        warnings.simplefilter("ignore")  # pyatspi warns of its own insides
         shutil.rmtree(DATA, ignore_errors=True)
 
     def launch(self, **options):
