@@ -10,14 +10,17 @@
 #include "linux/PortalOpenPanel.h"
 #include "linux/QtHttpClient.h"
 #include "linux/QtPasteboard.h"
+#include "linux/SessionPresence.h"
 #include "linux/SharingPrograms.h"
 #include "linux/ThemeSounds.h"
+#include "linux/X11Applications.h"
 #include "linux/X11Panel.h"
 #include "linux/X11PasteboardReader.h"
 #include "linux/XdgWorkspace.h"
 
 /// The real thing behind each of the services.
 struct LinuxServices {
+    X11Applications applications;
     SystemClock clock;
     NoHaptics haptics;
     QtHttpClient http;
@@ -27,6 +30,7 @@ struct LinuxServices {
     QtPasteboard pasteboard;
     X11PasteboardReader pasteboardReader;
     Preferences preferences{XdgWorkspace::supportFolder() + "/preferences.db"};
+    SessionPresence presence;
     ThemeSounds sounds;
     XdgWorkspace workspace;
 

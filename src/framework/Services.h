@@ -1,6 +1,7 @@
 #pragma once
 
 class AppleScript;
+class Applications;
 class Celebrations;
 class Clock;
 class Haptics;
@@ -13,11 +14,13 @@ class Pasteboard;
 class PasteboardReader;
 class Preferences;
 class SystemSounds;
+class UserPresence;
 class Workspace;
 
 /// Everything that the island and the tools share. The catalogue hands each engine the parts that it uses.
 struct Services {
     AppleScript& appleScript;
+    Applications& applications;
     Celebrations& celebrations;
     Clock& clock;
     Haptics& haptics;
@@ -29,6 +32,7 @@ struct Services {
     PasteboardReader& pasteboardReader;
     NotchPins& pins;
     Preferences& preferences;
+    UserPresence& presence;
     SystemSounds& sounds;
     Workspace& workspace;
 
@@ -37,6 +41,7 @@ struct Services {
     static Services of(Owner& owner) {
         return {
             .appleScript = owner.appleScript,
+            .applications = owner.applications,
             .celebrations = owner.celebrations,
             .clock = owner.clock,
             .haptics = owner.haptics,
@@ -48,6 +53,7 @@ struct Services {
             .pasteboardReader = owner.pasteboardReader,
             .pins = owner.pins,
             .preferences = owner.preferences,
+            .presence = owner.presence,
             .sounds = owner.sounds,
             .workspace = owner.workspace,
         };

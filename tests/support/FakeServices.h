@@ -5,6 +5,7 @@
 #include "framework/Celebrations.h"
 #include "framework/NotchPins.h"
 #include "framework/Services.h"
+#include "support/FakeActivity.h"
 #include "support/FakeClock.h"
 #include "support/FakeDesktop.h"
 #include "support/FakeFileServices.h"
@@ -14,6 +15,7 @@
 
 /// Every service, with a fake wherever the real one would reach outside the process.
 struct FakeServices {
+    FakeApplications applications;
     FakeClock clock;
     FakeHaptics haptics;
     FakeHttp http;
@@ -23,6 +25,7 @@ struct FakeServices {
     FakePasteboard pasteboard;
     FakePasteboardReader pasteboardReader;
     Preferences preferences;
+    FakePresence presence;
     FakeScripts scripts;
     FakeSounds sounds;
     FakeWorkspace workspace;

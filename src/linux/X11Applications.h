@@ -1,0 +1,31 @@
+#pragma once
+
+#include "linux/DesktopEntries.h"
+#include "linux/XConnection.h"
+#include "platform/Applications.h"
+
+/// The window manager's clients, joined to the desktop entries.
+class X11Applications final : public QObject, public Applications {
+public:
+    X11Applications();
+
+    std::optional<RunningApplication> frontmost() override;
+    QList<RunningApplication> running() override;
+    QIcon icon(const QString& bundleID) override;
+    void terminate(qint32 processID) override;
+
+private:
+    void handle(const xcb_generic_event_t& event);
+    void readActiveWindow();
+    QList<quint32> ordinaryWindows();
+    RunningApplication describe(xcb_window_t window);
+    qint32 processOf(xcb_window_t window);
+
+    XConnection m_x;
+    DesktopEntries m_entries;
+    bool m_hasActiveWindow = false;
+    /// The active window, or the last one that was.
+    xcb_window_t m_latestWindow = XCB_NONE;
+    /// Its application, once somebody has asked.
+    std::optional<RunningApplication> m_latestApplication;
+};
