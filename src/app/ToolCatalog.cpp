@@ -14,6 +14,7 @@
 #include "tools/screenshots/ScreenshotsTool.h"
 #include "tools/shelf/ShelfTool.h"
 #include "tools/teleprompter/TeleprompterTool.h"
+#include "tools/units/UnitsConverterTool.h"
 #include "tools/zip/ZipTool.h"
 
 ToolCatalog::ToolCatalog(const Services& services) {
@@ -74,6 +75,7 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
         // Learning
         make<ClassesTool>(*school),
         make<DeadlinesTool>(*school),
+        make<UnitsConverterTool>(s.clock, s.http, s.pasteboard, s.preferences),
     };
     return tools;
 }

@@ -28,6 +28,10 @@ Family ofExtension(const QString& extension) {
     return Family::other;
 }
 
+bool holdsImage(const QString& path) {
+    return familyOf(QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent)) == Family::image;
+}
+
 QStringList mimeTypes(const QList<Family>& families) {
     QStringList names;
     for (const QMimeType& type : QMimeDatabase().allMimeTypes())

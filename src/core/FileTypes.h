@@ -8,6 +8,8 @@ namespace FileTypes {
 enum class Family { image, movie, sound, pdf, other };
 
 Family ofExtension(const QString& extension);
+/// Going by its first bytes instead. Image programs open whatever they are given, scripts too, so ask first.
+bool holdsImage(const QString& path);
 /// The names of the MIME types of these families.
 QStringList mimeTypes(const QList<Family>& families);
 

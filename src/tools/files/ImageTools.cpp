@@ -1,6 +1,7 @@
 #include "tools/files/ImageTools.h"
 
-#include <QFile>
+#include "core/FileTypes.h"
+
 #include <QHash>
 #include <QMimeDatabase>
 
@@ -11,10 +12,6 @@ constexpr int resizedQuality = 90;
 /// The largest side that vips handles.
 constexpr int anySize = 10'000'000;
 constexpr double millimetresPerInch = 25.4;
-
-QMimeType contentType(const Workbench& bench, const QString& file) {
-    return QMimeDatabase().mimeTypeForFile(bench.path(file), QMimeDatabase::MatchContent);
-}
 
 QString savingOptions(const QString& format, int quality) {
     if (format == "jpeg")
@@ -40,9 +37,8 @@ bool removeTags(const Workbench& bench, const QStringList& tags, const QString& 
 
 namespace ImageTools {
 
-// Left to itself vips would also open PDFs, and hand whatever it doesn't know to ImageMagick.
 std::optional<Header> header(const Workbench& bench, const QString& file) {
-    if (!contentType(bench, file).name().startsWith("image/"))
+    if (!FileTypes::holdsImage(bench.path(file)))
         return std::nullopt;
     const Workbench::Outcome listing = bench.run({"vipsheader", {"-a", file}});
     if (!listing)
@@ -82,7 +78,8 @@ Conversion::Result resize(const Conversion& conversion, double scale) {
     const auto source = header(conversion.bench);
     if (!source)
         return std::nullopt;
-    const QMimeType type = contentType(conversion.bench, "in");
+    const QMimeType type =
+        QMimeDatabase().mimeTypeForFile(conversion.bench.path("in"), QMimeDatabase::MatchContent);
     static const QHash<QString, QString> formats{
         {"image/apng", "png"}, {"image/heif", "heic"}, {"image/jpeg", "jpeg"}, {"image/tiff", "tiff"}};
     auto product = Conversion::product(formats.value(type.name(), type.preferredSuffix()));
@@ -99,7 +96,7 @@ Conversion::Result stripLocation(const Conversion& conversion) {
     const QString& extension = conversion.sourceExtension;
     const Conversion::Product product{"out/result", extension.isEmpty() ? "jpg" : extension};
     // ExifTool never looks at the pixels, so it would copy half a picture without complaint.
-    const bool isWhole = contentType(bench, "in").name().startsWith("image/") &&
+    const bool isWhole = FileTypes::holdsImage(bench.path("in")) &&
                          vips(bench, {"avg", "in[fail_on=error,access=sequential]"});
     return Conversion::resultIf(isWhole && removeTags(bench, {"-gps:all=", "-xmp:gps*="}, "in", product.file),
                                 product);

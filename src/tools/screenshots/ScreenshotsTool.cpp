@@ -35,7 +35,8 @@ QImage makeThumbnail(const QString& path, std::stop_token stop) {
     const QStringList arguments{"thumbnail",      "in",
                                 file + "[strip]", QString::number(thumbnailPixels),
                                 "--size=down",    "--fail-on=error"};
-    return bench.run({"vips", arguments}) ? QImage(bench.path(file), "PNG") : QImage();
+    const bool isMade = FileTypes::holdsImage(path) && bench.run({"vips", arguments});
+    return isMade ? QImage(bench.path(file), "PNG") : QImage();
 }
 
 } // namespace

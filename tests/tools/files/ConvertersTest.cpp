@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QImage>
 
+#include <sys/prctl.h>
+
 using testing::HasSubstr;
 
 // The real converters, on small files; each result is read back by another program.
@@ -74,7 +76,12 @@ TEST_F(Converting, ColoursAreKeptAndTransparencyBecomesWhite) {
     EXPECT_THAT(pixel(make("jpeg", "clear.png"), 8, 8), IsNear("white"));
     EXPECT_EQ(pixel(make("png", "clear.png"), 8, 8).alpha(), 0);
     EXPECT_EQ(pixel(make("png", "plain.png"), 8, 8), QColor("#3c9664"));
-    EXPECT_THAT(pixel(make("png", "wide.jpg"), 8, 8), IsNear("#3c9664"));
+    sh("convert wide.jpg PNG48:deep.png; convert plain.png PNG48:bare.png; convert plain.png -colorspace "
+       "CMYK print.jpg");
+    for (const char* name : {"wide.jpg", "deep.png", "bare.png"})
+        EXPECT_THAT(pixel(make("png", name), 8, 8), IsNear("#3c9664")) << name;
+    const QColor printed = pixel(make("pdfpage", make("pdf", "print.jpg")), 8, 8);
+    EXPECT_GT(printed.green(), printed.red() + 30);
 }
 
 TEST_F(Converting, HalfSizeKeepsTheFormatWhateverTheNameSays) {
@@ -135,6 +142,7 @@ TEST_F(Converting, VideoRecipesKeepTheRightStreamsUprightAndNeverScaleUp) {
               sh("exiftool -s3 -Rotation phone.mov"));
     for (const char* id : {"mute", "frame", "gif"})
         EXPECT_EQ(make(id, "odd (audio).m4a"), "failed");
+    EXPECT_EQ(streams(make("smaller", "odd (audio).m4a")), "aac");
     EXPECT_EQ(make("audio", "odd (no sound).mov"), "failed");
 }
 
@@ -221,4 +229,5 @@ TEST(Converters, AFolderThatCannotBeWrittenSendsAllButHalfSizeToDownloads) {
         shellOutput("chmod +w locked", home.path());
     }
     EXPECT_EQ(::setresuid(user, user, user), 0);
+    ::prctl(PR_SET_DUMPABLE, 1); // or the leak checker could not look at this process
 }
