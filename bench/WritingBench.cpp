@@ -20,13 +20,15 @@ TEST_F(Writing, Keystroke) {
 
     Stage stage(clock, workspace);
     stage.showPage(tool);
-    stage.click("Start typing. The first line becomes the title.");
+    stage.window.requestActivate();
+    stage.find("Start typing. The first line becomes the title.")->forceActiveFocus();
     stage.type("x");
     std::vector<double> times;
     for (int i = 0; i < 60; ++i) {
         times.push_back(Report::milliseconds(1, [&] { stage.press(Qt::Key_A); }));
         QThread::msleep(80); // a fast typist
     }
+    ASSERT_TRUE(engine.selectedNote()->body.contains("aaaa"));
     std::ranges::sort(times);
     Report::atMost("A keystroke among 1,000 notes of 2 KB, median", times[30], 16, "ms");
     Report::atMost("The same, nine in ten", times[54], 16, "ms");

@@ -76,8 +76,8 @@ def survey():
     """Where the controls are that the measured runs click, and the names of the tools."""
     program = Tavrin()
     program.open()
-    tabs = {node.name: None for node, _ in program.nodes() if node.getRoleName() == "page tab"}
-    places = {name: program.centre(name, "page tab") for name in tabs}
+    tabs = program.tabs()
+    places = dict(tabs)
     places["grid"] = program.centre("All tools", "push button")
     tools = program.tool_names()
     places["search"] = program.centre(SEARCH)
@@ -92,7 +92,6 @@ def survey():
 
 
 def open_island():
-    point(NOTCH[0] - 1, NOTCH[1])
     point(*NOTCH)
     time.sleep(0.3)
 

@@ -53,7 +53,7 @@ int AppDelegate::main(char* programName) {
     QApplication::setQuitOnLastWindowClosed(false);
     quitOnSignals();
 
-    const AppDelegate delegate;
+    AppDelegate delegate;
     return QApplication::exec();
 }
 

@@ -8,7 +8,9 @@ Preferences::Preferences() : Preferences(QString()) {}
 
 Preferences::Preferences(const QString& path) : m_file(std::make_unique<PreferencesFile>(path)) {}
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+    flush();
+}
 
 bool Preferences::contains(const QString& key) const {
     return read(key).has_value();
@@ -71,7 +73,8 @@ void Preferences::setData(const QString& key, const QByteArray& value) {
 }
 
 void Preferences::remove(const QString& key) {
-    m_file->run("DELETE FROM preferences WHERE key = ?", {key});
+    m_unwritten[key] = std::nullopt;
+    flush();
 }
 
 void Preferences::keepUnreadable(const QString& key) {
@@ -90,6 +93,8 @@ void Preferences::keepUnreadable(const QString& key) {
 }
 
 std::optional<Preferences::Record> Preferences::read(const QString& key) const {
+    if (const auto held = m_unwritten.constFind(key); held != m_unwritten.constEnd())
+        return *held;
     QSqlQuery query = m_file->run("SELECT kind, value FROM preferences WHERE key = ?", {key});
     if (!query.next())
         return std::nullopt;
@@ -112,7 +117,29 @@ std::optional<QVariant> Preferences::number(const QString& key) const {
 }
 
 void Preferences::write(const QString& key, const Record& record) {
-    m_file->run("INSERT INTO preferences VALUES(?, ?, ?) "
-                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                {key, record.kind, record.value});
+    m_unwritten[key] = record;
+    flush();
+}
+
+// All or nothing, so that a value is never replaced while the copy that was kept of it is still unwritten.
+void Preferences::flush() {
+    if (m_unwritten.isEmpty() || !m_file->prepareToWrite() || !m_file->run("BEGIN IMMEDIATE").isActive())
+        return;
+    bool isWritten = true;
+    qsizetype bytes = 0;
+    for (auto held = m_unwritten.cbegin(); isWritten && held != m_unwritten.cend(); ++held) {
+        const auto& record = held.value();
+        const QSqlQuery query =
+            record ? m_file->run("INSERT INTO preferences VALUES(?, ?, ?) ON CONFLICT(key) "
+                                 "DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                                 {held.key(), record->kind, record->value})
+                   : m_file->run("DELETE FROM preferences WHERE key = ?", {held.key()});
+        isWritten = query.isActive();
+        bytes += record ? record->value.toByteArray().size() : 0;
+    }
+    if (isWritten && m_file->run("COMMIT").isActive())
+        m_unwritten.clear();
+    else
+        m_file->run("ROLLBACK");
+    m_file->didWrite(bytes);
 }

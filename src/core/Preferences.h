@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 
@@ -14,8 +15,8 @@ class Preferences {
 public:
     /// Held in memory only.
     Preferences();
-    /// Kept in the file at `path`. A damaged file is set aside; where nothing can be written, changes last
-    /// until the program ends.
+    /// Kept in the file at `path`. A damaged file is set aside. A change that cannot be written is held, and
+    /// tried again at every later change and at the end.
     explicit Preferences(const QString& path);
     ~Preferences();
 
@@ -52,6 +53,9 @@ private:
     std::optional<QVariant> read(const QString& key, const QString& kind) const;
     std::optional<QVariant> number(const QString& key) const;
     void write(const QString& key, const Record& record);
+    void flush();
 
     std::unique_ptr<PreferencesFile> m_file;
+    /// None for a key that is to be removed.
+    QHash<QString, std::optional<Record>> m_unwritten;
 };

@@ -24,6 +24,16 @@ bool setAside(const QString& path) {
     return true;
 }
 
+void checkpoint(const QString& connection, const QString& path) {
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
+        database.setDatabaseName(path);
+        if (database.open())
+            QSqlQuery(database).exec("PRAGMA wal_checkpoint(PASSIVE)");
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
 bool hasDatabaseHeader(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && (file.size() == 0 || file.read(15) == "SQLite format 3");
@@ -34,15 +44,17 @@ bool hasDatabaseHeader(const QString& path) {
 PreferencesFile::PreferencesFile(const QString& path)
     : m_connection(QString("preferences-%1").arg(quintptr(this))) {
     QSqlDatabase::addDatabase("QSQLITE", m_connection)
-        .setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000");
+        .setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=250");
     Opening opening = path.isEmpty() ? Opening::busy : openFile(path);
     if (opening == Opening::failed && setAside(path))
         opening = openFile(path);
-    if (opening != Opening::opened)
-        openInMemory(path);
+    // A run that could not read the file must never write to it: it would replace what it has not seen.
+    if (opening != Opening::opened && openInMemory(path))
+        m_awaitedPath = path;
 }
 
 PreferencesFile::~PreferencesFile() {
+    m_checkpoint = {}; // waits for it
     QSqlDatabase::removeDatabase(m_connection);
 }
 
@@ -57,6 +69,28 @@ QSqlQuery PreferencesFile::run(const QString& statement, const QVariantList& val
     return query;
 }
 
+bool PreferencesFile::prepareToWrite() {
+    if (m_awaitedPath.isEmpty())
+        return true;
+    if (openFile(m_awaitedPath) == Opening::opened)
+        m_awaitedPath.clear();
+    else if (!QSqlDatabase::database(m_connection, false).isOpen())
+        openInMemory(m_awaitedPath);
+    return m_awaitedPath.isEmpty();
+}
+
+void PreferencesFile::didWrite(qsizetype bytes) {
+    constexpr qsizetype pageBytes = 32768, mostLoggedBytes = 4 << 20;
+    m_loggedBytes += bytes + pageBytes;
+    const bool isBusy =
+        m_checkpoint.valid() && m_checkpoint.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (m_loggedBytes < mostLoggedBytes || isBusy)
+        return;
+    m_loggedBytes = 0;
+    m_checkpoint = std::async(std::launch::async, checkpoint, m_connection + "-checkpoint",
+                              QSqlDatabase::database(m_connection, false).databaseName());
+}
+
 PreferencesFile::Opening PreferencesFile::open(const QString& name) {
     QSqlDatabase database = QSqlDatabase::database(m_connection, false);
     database.close();
@@ -64,8 +98,11 @@ PreferencesFile::Opening PreferencesFile::open(const QString& name) {
     if (!database.open())
         return Opening::failed;
 
+    // All notes are one value, written at every keystroke: large pages keep that to few system calls.
     for (const char* statement :
-         {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA cache_size = -256",
+         {"PRAGMA page_size = 32768", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+          "PRAGMA wal_autocheckpoint = 0", "PRAGMA secure_delete = FAST",
+          "PRAGMA journal_size_limit = 8388608",
           "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
           "SELECT count(key), count(kind), count(value) FROM preferences"}) {
         const QSqlError error = run(statement).lastError();
@@ -92,16 +129,17 @@ PreferencesFile::Opening PreferencesFile::openFile(const QString& path) {
     return hasDatabaseHeader(path) ? open(path) : Opening::failed;
 }
 
-void PreferencesFile::openInMemory(const QString& seedPath) {
+bool PreferencesFile::openInMemory(const QString& seedPath) {
     open(":memory:");
     if (!QFileInfo(seedPath).isFile())
-        return;
+        return true;
     // Only an immutable database can be read in a folder where its log cannot be made.
     for (const char* mode : {"?mode=ro", "?immutable=1"}) {
         run("ATTACH ? AS stored", {QUrl::fromLocalFile(seedPath).toString(QUrl::FullyEncoded) + mode});
         const bool copied = run("INSERT INTO main.preferences SELECT * FROM stored.preferences").isActive();
         run("DETACH stored");
         if (copied)
-            return;
+            return true;
     }
+    return false;
 }

@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <future>
+
 /// The SQLite database behind `Preferences`. It always ends up open, in memory if nothing else works.
 class PreferencesFile {
 public:
@@ -12,13 +14,22 @@ public:
     Q_DISABLE_COPY_MOVE(PreferencesFile)
 
     QSqlQuery run(const QString& statement, const QVariantList& values = {}) const;
+    /// False while a copy in memory stands in for a file that still cannot be opened.
+    bool prepareToWrite();
+    /// Moves the log into the file once it has grown. That waits for the disk, so another thread does it.
+    void didWrite(qsizetype bytes);
 
 private:
     enum class Opening { opened, busy, failed };
 
     Opening open(const QString& name);
     Opening openFile(const QString& path);
-    void openInMemory(const QString& seedPath);
+    /// Whether it got all that the file holds.
+    bool openInMemory(const QString& seedPath);
 
     const QString m_connection;
+    /// The file that the copy in memory stands in for, if any.
+    QString m_awaitedPath;
+    qsizetype m_loggedBytes = 0;
+    std::future<void> m_checkpoint;
 };

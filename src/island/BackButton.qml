@@ -33,6 +33,7 @@ PlainButton {
             anchors.fill: parent
             symbol: "chevron.left"
             symbolSize: 10
+            symbolWeight: Font.Bold
             spacing: 4
             size: 11
             weight: Font.DemiBold

@@ -30,7 +30,7 @@ IslandController::IslandController(const ScreenInfo& screen, ToolRegistry& regis
     m_panel = services.panels.makePanel(m_window);
 
     shapePanel();
-    setInputArea(hitRect());
+    followFrame();
     buildRootView(engine);
     installMonitors();
     m_panel->show();
@@ -74,12 +74,23 @@ bool IslandController::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseMove:
         mouseMoved(static_cast<QMouseEvent*>(event)->position());
         break;
+    // Qt drops a move to where it last saw the pointer, so entering counts too, unless it was the island that
+    // came to the pointer.
+    case QEvent::Enter:
+        if (const QPointF entry = static_cast<QEnterEvent*>(event)->position();
+            entry.toPoint() != m_restingPointer)
+            mouseMoved(entry);
+        break;
     // Another program's drag sends no mouse events.
     case QEvent::DragEnter:
     case QEvent::DragMove:
         mouseMoved(static_cast<QDragMoveEvent*>(event)->position());
         break;
     case QEvent::Leave:
+        // A window that is cut to its outline also loses a pointer that has not moved.
+        if (!m_pointer || pointerIsInside() || m_pointer->toPoint() != cursor())
+            mouseMoved(std::nullopt);
+        break;
     case QEvent::DragLeave:
         mouseMoved(std::nullopt);
         break;
@@ -111,6 +122,7 @@ void IslandController::setExpanded(bool open) {
 
 void IslandController::mouseMoved(std::optional<QPointF> pointer) {
     m_pointer = pointer;
+    m_restingPointer.reset();
     setInputArea(hitRect());
     if (pointerIsInside()) {
         m_pendingClose.reset();
@@ -134,7 +146,8 @@ void IslandController::mouseMoved(std::optional<QPointF> pointer) {
 
 void IslandController::clickedDesktop() {
     // The click can be heard of before the move that led to it, so the pointer is asked for afresh.
-    if (m_inputArea.contains(m_window.mapFromGlobal(QCursor::pos())))
+    const QPoint click = cursor();
+    if (m_inputArea.contains(click) && (m_panel->isTranslucent() || drawnArea().contains(click)))
         return;
     m_overlays.closeMenu();
     if (!toolKeepsOpen())
@@ -149,6 +162,18 @@ bool IslandController::escapePressed() {
     else
         setExpanded(false);
     return true;
+}
+
+QPoint IslandController::cursor() const {
+    return m_window.mapFromGlobal(QCursor::pos());
+}
+
+QRegion IslandController::outline() {
+    return m_model.animatedFrame()->outline().toFillPolygon().toPolygon();
+}
+
+QRegion IslandController::drawnArea() {
+    return outline() + m_overlays.coveredArea();
 }
 
 QRect IslandController::hitRect() const {
@@ -184,17 +209,15 @@ void IslandController::setInputArea(const QRect& area) {
 // An island that shrinks from under a resting pointer keeps hearing it until it moves; otherwise the window
 // system would report that the pointer has left, and the island would close.
 void IslandController::followFrame() {
+    if (!m_pointer && hitRect() != m_inputArea)
+        m_restingPointer = cursor();
     setInputArea(m_pointer && !pointerIsInside() ? m_inputArea | hitRect() : hitRect());
 }
 
 void IslandController::shapePanel() {
     m_model.setBlurred(m_panel->canBlur());
-    if (m_panel->isTranslucent() && !m_panel->canBlur())
-        return;
-    const AnimatedFrame& frame = *m_model.animatedFrame();
-    const QRegion outline(frame.outline().toFillPolygon().toPolygon());
     if (m_panel->canBlur())
-        m_panel->setBlurArea(frame.glass() > 0 ? outline : QRegion());
-    else
-        m_panel->setDrawnArea(outline + m_overlays.coveredArea());
+        m_panel->setBlurArea(m_model.animatedFrame()->glass() > 0 ? outline() : QRegion());
+    else if (!m_panel->isTranslucent())
+        m_panel->setDrawnArea(drawnArea());
 }

@@ -32,6 +32,9 @@ private:
     void clickedDesktop();
     bool escapePressed();
 
+    QPoint cursor() const;
+    QRegion outline();
+    QRegion drawnArea();
     QRect hitRect() const;
     bool pointerIsInside() const;
     bool pointerIsOverOpeningArea() const;
@@ -51,6 +54,8 @@ private:
     std::unique_ptr<QObject> m_rootView;
 
     std::optional<QPointF> m_pointer;
+    /// Where the pointer was, unseen by the window, when the island last changed its size.
+    std::optional<QPoint> m_restingPointer;
     QRect m_inputArea;
     bool m_hoverCanOpen = true;
     Clock::Timer m_pendingClose;

@@ -42,11 +42,24 @@ Item {
         clip: true
 
         ViewHost {
+            id: closed
+
             x: (content.width - width) / 2
-            width: root.model.closedSize.width
-            height: root.model.closedSize.height
-            view: root.model.closedView
             fadesIn: true
+
+            // The view first, so that the one that leaves keeps its size.
+            function follow() {
+                view = root.model.closedView
+                width = root.model.closedSize.width
+                height = root.model.closedSize.height
+            }
+
+            Component.onCompleted: follow()
+
+            Connections {
+                target: root.model
+                function onChanged() { closed.follow() }
+            }
         }
 
         Loader {

@@ -20,6 +20,6 @@ PlainButton {
         color: Ink.white(root.isSelected ? 1 : root.hovered ? 0.9 : 0.62)
     }
 
-    accessibleRole: Accessible.PageTab
+    Accessible.role: Accessible.PageTab
     Accessible.selected: isSelected
 }

@@ -14,6 +14,8 @@ Item {
     height: 44
     onSelectedChanged: highlight.moveTo(selected)
 
+    Accessible.role: Accessible.PageTabList
+
     Rectangle {
         id: highlight
 

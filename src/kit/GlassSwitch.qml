@@ -13,12 +13,14 @@ PlainButton {
     implicitHeight: 16
     radius: 8
     fill: isOn ? Ink.blue : Ink.white(0.18)
+    checkable: true
     checked: isOn
-    onClicked: switched(!isOn)
+    onClicked: {
+        switched(!isOn)
+        checked = Qt.binding(() => isOn)
+    }
 
-    accessibleRole: Accessible.CheckBox
-    Accessible.checkable: true
-    Accessible.checked: isOn
+    Accessible.role: Accessible.CheckBox
 
     Behavior on fill { ColorAnimation { duration: 150 } }
 

@@ -15,7 +15,7 @@ TextButton {
         menu.item.open()
     }
 
-    accessibleRole: Accessible.ButtonMenu
+    Accessible.role: Accessible.ButtonMenu
 
     Symbol {
         x: root.width - root.horizontalPadding - width

@@ -34,7 +34,7 @@ ColumnLayout {
             label: item.title ?? ""
             onClicked: root.chosen(index)
 
-            accessibleRole: item.separator ? Accessible.Separator : Accessible.MenuItem
+            Accessible.role: item.separator ? Accessible.Separator : Accessible.MenuItem
 
             contentItem: Label {
                 leftPadding: row.item.swatch ? 18 : 0

@@ -8,7 +8,6 @@ T.AbstractButton {
 
     // What accessibility calls it.
     property string label
-    property int accessibleRole: Accessible.Button
     // Its tooltip.
     property string help
     property color fill: "transparent"
@@ -22,9 +21,7 @@ T.AbstractButton {
     containmentMask: HitShape { item: root; radius: root.radius }
     background: Rectangle { id: plate; color: root.fill; radius: root.radius }
 
-    Accessible.role: accessibleRole
-    // Qt makes every button a plain one when accessibility is switched on.
-    Accessible.onRoleChanged: Accessible.role = accessibleRole
+    Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.description: help
     Accessible.onPressAction: clicked()

@@ -12,6 +12,7 @@ Item {
     property alias design: label.design
     property alias color: label.color
     property alias symbolSize: image.size
+    property alias symbolWeight: image.weight
     property alias symbolColor: image.color
     property real spacing: 5
     readonly property real textStart: symbol ? image.width + (text ? spacing : 0) : 0

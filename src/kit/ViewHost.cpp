@@ -39,13 +39,20 @@ void ViewHost::componentComplete() {
 
 void ViewHost::geometryChange(const QRectF& geometry, const QRectF& before) {
     QQuickItem::geometryChange(geometry, before);
+    if (m_leaving)
+        m_leaving->setX(m_leaving->x() + (geometry.width() - before.width()) / 2);
     arrange();
 }
 
 void ViewHost::rebuild() {
-    // A page that comes straight back must have ended, with all that it does on leaving, before it begins
-    // again.
-    delete m_leaving;
+    // A view that comes straight back must have ended, with all that it does on leaving, before it begins
+    // again. Any other waits for the event loop, since one of its own handlers may have led here.
+    if (m_leaving && m_leaving->objectName() == m_view.component) {
+        delete m_leaving;
+    } else if (m_leaving) {
+        m_leaving->setVisible(false);
+        m_leaving->deleteLater();
+    }
     m_leaving = std::exchange(m_item, nullptr);
     m_item = build();
     if (m_item && (m_leaving || m_fadesIn))
@@ -65,6 +72,7 @@ QQuickItem* ViewHost::build() {
         qobject_cast<QQuickItem*>(component.isReady() ? component.beginCreate(qmlContext(this)) : nullptr);
     if (m_item) {
         component.setInitialProperties(m_item, m_view.properties);
+        m_item->setObjectName(m_view.component);
         m_item->setParent(this);
         m_item->setParentItem(this);
         arrange();

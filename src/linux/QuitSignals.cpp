@@ -18,6 +18,9 @@ void quitOnSignals() {
     action.sa_handler = [](int) { ::eventfd_write(wake, 1); };
     // A second signal ends the program at once.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (const int signal : {SIGTERM, SIGINT})
         ::sigaction(signal, &action, nullptr);
+    // Under nohup a hang-up stays ignored.
+    if (std::signal(SIGHUP, SIG_IGN) != SIG_IGN)
+        ::sigaction(SIGHUP, &action, nullptr);
 }

@@ -35,7 +35,7 @@ X11Panel::X11Panel(QWindow& window) : m_window(window) {
 }
 
 void X11Panel::show() {
-    stackAboveManagedWindows(true);
+    stackBelowLockScreen();
     focusedWindow(); // a round trip, so that the window is placed and shaped before Qt maps it
     m_window.setVisible(true);
 }
@@ -85,7 +85,7 @@ void X11Panel::releaseKeyboard() {
         return;
     const auto focus = [this](xcb_window_t window) {
         const auto request =
-            xcb_set_input_focus_checked(m_x, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+            xcb_set_input_focus_checked(m_x, XCB_INPUT_FOCUS_POINTER_ROOT, window, m_clickTime);
         return !xOwned(xcb_request_check(m_x, request));
     };
     if (m_earlierFocus != XCB_NONE && focus(m_earlierFocus))
@@ -105,7 +105,7 @@ void X11Panel::setMakesWay(bool makesWay) {
         m_earlierClients = m_x.cardinals(m_x.root(), "_NET_CLIENT_LIST_STACKING");
         releaseKeyboard();
     }
-    stackAboveManagedWindows(false);
+    stackAboveManagedWindows();
 }
 
 // The window takes the keyboard only after a click, so that is when to see who has it.
@@ -123,17 +123,25 @@ void X11Panel::handle(const xcb_generic_event_t& event) {
         if (raw.event_type == XCB_INPUT_RAW_MOTION)
             emit desktopPointerMoved();
         else if (raw.event_type == XCB_INPUT_RAW_BUTTON_PRESS && raw.detail == m_primaryButton)
-            emit desktopClicked();
+            reportClick(raw.time);
     } else if (type == XCB_PROPERTY_NOTIFY) {
         const xcb_atom_t changed = reinterpret_cast<const xcb_property_notify_event_t&>(event).atom;
         if (changed == m_x.atom("_NET_CLIENT_LIST_STACKING"))
-            stackAboveManagedWindows(false);
+            stackAboveManagedWindows();
         else if (changed == m_x.atom(blurProperty))
             readAbilities();
     } else if (type ==
                xcb_get_extension_data(m_x, &xcb_xfixes_id)->first_event + XCB_XFIXES_SELECTION_NOTIFY) {
         readAbilities();
     }
+}
+
+// Keys given back because of a click carry its time. With a later one, the server would refuse the window
+// manager, which is about to give them to the window that was clicked.
+void X11Panel::reportClick(xcb_timestamp_t time) {
+    m_clickTime = time;
+    emit desktopClicked();
+    m_clickTime = XCB_CURRENT_TIME;
 }
 
 void X11Panel::readAbilities() {
@@ -149,33 +157,58 @@ void X11Panel::readAbilities() {
 }
 
 // Never to the very top: lock screens bypass the window manager too, and have to stay above.
-void X11Panel::stackAboveManagedWindows(bool lowers) {
-    const auto tree = xOwned(xcb_query_tree_reply(m_x, xcb_query_tree(m_x, m_x.root()), nullptr));
-    if (!tree)
-        return;
-    const std::span bottomToTop(xcb_query_tree_children(tree.get()), tree->children_len);
+void X11Panel::stackAboveManagedWindows() {
+    const QList<xcb_window_t> bottomToTop = topLevelWindows();
     QList<quint32> clients = m_x.cardinals(m_x.root(), "_NET_CLIENT_LIST_STACKING");
     if (m_earlierClients) {
         const auto isEarlier = [this](quint32 client) { return m_earlierClients->contains(client); };
         clients.resize(std::ranges::find_if_not(clients, isEarlier) - clients.begin());
-        lowers = true;
     }
 
     // The window manager's frames are the children of the root that hold its clients.
     xcb_window_t highest = clients.isEmpty() ? XCB_NONE : clients.last();
-    while (highest != XCB_NONE && std::ranges::find(bottomToTop, highest) == bottomToTop.end()) {
+    while (highest != XCB_NONE && !bottomToTop.contains(highest)) {
         const auto family = xOwned(xcb_query_tree_reply(m_x, xcb_query_tree(m_x, highest), nullptr));
         highest = family ? family->parent : XCB_NONE;
     }
 
-    if (highest == XCB_NONE) {
-        constexpr quint32 bottom = XCB_STACK_MODE_BELOW;
-        if (lowers)
-            xcb_configure_window(m_x, m_id, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);
-    } else if (lowers || std::ranges::find(bottomToTop, highest) > std::ranges::find(bottomToTop, m_id)) {
-        const quint32 above[] = {highest, XCB_STACK_MODE_ABOVE};
-        xcb_configure_window(m_x, m_id, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, above);
+    const bool givesWay = m_earlierClients.has_value();
+    if (highest != XCB_NONE && (givesWay || bottomToTop.indexOf(highest) > bottomToTop.indexOf(m_id)))
+        stack(highest, XCB_STACK_MODE_ABOVE);
+    else if (givesWay)
+        stack(bottomToTop.value(0), XCB_STACK_MODE_BELOW);
+}
+
+// A new window is on top of all others, even when the screens change while they are locked.
+void X11Panel::stackBelowLockScreen() {
+    const xcb_rectangle_t own = inPixels(QRect({}, m_window.size())).first();
+    QList<xcb_window_t> windows = topLevelWindows();
+    while (!windows.isEmpty()) {
+        const xcb_window_t window = windows.takeLast();
+        const auto state =
+            xOwned(xcb_get_window_attributes_reply(m_x, xcb_get_window_attributes(m_x, window), nullptr));
+        if (!state || state->map_state != XCB_MAP_STATE_VIEWABLE ||
+            state->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            continue;
+        if (!state->override_redirect)
+            return;
+        const auto size = xOwned(xcb_get_geometry_reply(m_x, xcb_get_geometry(m_x, window), nullptr));
+        if (size && size->width >= own.width && size->height >= own.height)
+            stack(window, XCB_STACK_MODE_BELOW);
     }
+}
+
+void X11Panel::stack(xcb_window_t sibling, xcb_stack_mode_t side) {
+    const quint32 place[] = {sibling, side};
+    xcb_configure_window(m_x, m_id, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, place);
+}
+
+QList<xcb_window_t> X11Panel::topLevelWindows() const {
+    const auto tree = xOwned(xcb_query_tree_reply(m_x, xcb_query_tree(m_x, m_x.root()), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t* first = xcb_query_tree_children(tree.get());
+    return {first, first + tree->children_len};
 }
 
 xcb_window_t X11Panel::focusedWindow() const {

@@ -24,8 +24,12 @@ private:
     bool eventFilter(QObject*, QEvent* event) override;
     void handle(const xcb_generic_event_t& event);
     void readAbilities();
-    /// With `lowers`, it also comes down to that place.
-    void stackAboveManagedWindows(bool lowers);
+    void reportClick(xcb_timestamp_t time);
+    void stackAboveManagedWindows();
+    void stackBelowLockScreen();
+    void stack(xcb_window_t sibling, xcb_stack_mode_t side);
+    /// From the bottom to the top.
+    QList<xcb_window_t> topLevelWindows() const;
     xcb_window_t focusedWindow() const;
     QList<xcb_rectangle_t> inPixels(const QRegion& area) const;
     void setShape(xcb_shape_kind_t kind, const QRegion& area);
@@ -37,6 +41,7 @@ private:
     /// While the panel makes way: the windows that were there when it began to.
     std::optional<QList<quint32>> m_earlierClients;
     xcb_window_t m_earlierFocus = XCB_NONE;
+    xcb_timestamp_t m_clickTime = XCB_CURRENT_TIME;
     quint32 m_primaryButton = 1;
     bool m_isTranslucent = true;
     bool m_canBlur = false;

@@ -55,11 +55,15 @@ TEST(Preferences, SetsADamagedFileAsideAndStartsAfresh) {
     EXPECT_EQ(scratch.read("p.db 2.unreadable"), garbage[1]);
 }
 
-TEST(Preferences, WorksInMemoryWhereNothingCanBeWritten) {
+TEST(Preferences, HoldsWhatItCannotWriteUntilItCan) {
     const Scratch scratch;
     Preferences preferences(scratch.write("file") + "/p.db");
     preferences.setInteger("n", 1);
     EXPECT_EQ(preferences.integer("n"), 1);
+
+    QFile::remove(scratch.path("file"));
+    preferences.setInteger("m", 2);
+    EXPECT_EQ(Preferences(scratch.path("file/p.db")).integer("n"), 1);
 }
 
 TEST(Persist, WritesTheStoredFormAndNeverANumberThatIsNotFinite) {

@@ -250,13 +250,22 @@ class Tavrin:
     def open(self):
         if not self.is_open():
             move(*AWAY)
-        move(NOTCH[0] - 1, NOTCH[1])
         move(*NOTCH)
         self.find("All tools", "push button")
 
     def close(self):
         click_at(*AWAY)
         self.wait_gone("All tools", "push button")
+
+    def tabs(self):
+        """The centre of each tab, by its name. Qt reports them as plain buttons: they are those beside "more"."""
+        import pyatspi
+
+        more = re.compile(r"^Show all tools, ")
+        self.box(more)
+        row = [node for node in self.find(more).parent if node.name and not more.search(node.name)]
+        boxes = {node.name: node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for node in row}
+        return {name: (x + width / 2, y + height / 2) for name, (x, y, width, height) in boxes.items()}
 
     def search_tools(self, text):
         if not self.shows("All tools", "heading"):
@@ -280,8 +289,8 @@ class Tavrin:
     def open_tool(self, name):
         """By its tab if it has one, else through the search of the all-tools grid."""
         self.open()
-        if self.shows(name, "page tab"):
-            self.click(name, "page tab")
+        if tab := self.tabs().get(name):
+            click_at(*tab)
         else:
             self.search_tools(name)
             self.click(f"Open {name}")

@@ -38,6 +38,7 @@ class Island(DesktopTest):
         self.assertFalse(program.has_keyboard())
         move(*AWAY)
         program.wait_gone("All tools")
+        program.open()
 
     def test_it_borrows_the_keyboard_for_a_field_and_gives_it_back(self):
         below = self.other_window()

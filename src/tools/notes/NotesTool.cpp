@@ -188,9 +188,16 @@ Note* NotesTool::noteToChange(const QUuid& id) {
 }
 
 void NotesTool::storeNotes() {
-    for (qsizetype i = 0; i < m_notes.size(); ++i)
+    qsizetype size = 2;
+    for (qsizetype i = 0; i < m_notes.size(); ++i) {
         if (m_encodedNotes.at(i).isEmpty())
             m_encodedNotes[i] = *Json::encode(m_notes.at(i));
-    m_preferences.setData(notesKey, '[' + m_encodedNotes.join(',') + ']');
+        size += m_encodedNotes.at(i).size() + 1;
+    }
+    QByteArray list("[");
+    list.reserve(size);
+    for (const QByteArray& note : std::as_const(m_encodedNotes))
+        list.append(list.size() > 1 ? "," : "").append(note);
+    m_preferences.setData(notesKey, list.append(']'));
     emit changed();
 }
