@@ -38,6 +38,7 @@ IslandController::IslandController(const ScreenInfo& screen, ToolRegistry& regis
 
 IslandController::~IslandController() {
     m_window.removeEventFilter(this);
+    m_window.disconnect(this);
     m_overlays.disconnect(this);
     m_panel->releaseKeyboard();
 }
@@ -63,10 +64,13 @@ void IslandController::installMonitors() {
     connect(m_model.animatedFrame(), &AnimatedFrame::changed, this, &IslandController::shapePanel);
     connect(m_panel.get(), &Panel::abilitiesChanged, this, &IslandController::shapePanel);
     connect(m_panel.get(), &Panel::desktopClicked, this, &IslandController::clickedDesktop);
-    connect(m_panel.get(), &Panel::desktopPointerMoved, this, [this] {
-        if (!pointerIsInside())
+    const auto checkOutside = [this] {
+        if (m_model.isExpanded() && !pointerIsInside())
             mouseMoved(m_pointer);
-    });
+    };
+    connect(m_panel.get(), &Panel::desktopPointerMoved, this, checkOutside);
+    // Under Wayland, losing the keys is the only sign of a click on another program.
+    connect(&m_window, &QWindow::activeChanged, this, checkOutside);
 }
 
 bool IslandController::eventFilter(QObject*, QEvent* event) {

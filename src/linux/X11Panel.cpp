@@ -1,6 +1,8 @@
 #include "linux/X11Panel.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xfixes.h>
@@ -32,6 +34,30 @@ X11Panel::X11Panel(QWindow& window) : m_window(window) {
     m_x.selectEvents(m_x.root(), XCB_EVENT_MASK_PROPERTY_CHANGE);
     connect(&m_x, &XConnection::received, this, &X11Panel::handle);
     readAbilities();
+
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        addLeaveSensor();
+}
+
+// When the pointer moves on to a Wayland window, XWayland reports that it has left only to windows inside a
+// top-level one. So an unseen window fills ours; all its other events pass up to Qt.
+void X11Panel::addLeaveSensor() {
+    constexpr quint16 largest = 0x3FFF;
+    constexpr quint32 events = XCB_EVENT_MASK_LEAVE_WINDOW;
+    const xcb_window_t sensor = xcb_generate_id(m_x);
+    xcb_create_window(m_x, 0, sensor, m_id, 0, 0, largest, largest, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    xcb_map_window(m_x, sensor);
+}
+
+void X11Panel::reportLeave() {
+    // Qt may not have delivered the pointer's last moves yet, and they must come first.
+    QTimer::singleShot(0, this, [window = QPointer(&m_window)] {
+        QGuiApplication::sync();
+        QEvent leave(QEvent::Leave);
+        if (window)
+            QCoreApplication::sendEvent(window, &leave);
+    });
 }
 
 void X11Panel::show() {
@@ -124,6 +150,9 @@ void X11Panel::handle(const xcb_generic_event_t& event) {
             emit desktopPointerMoved();
         else if (raw.event_type == XCB_INPUT_RAW_BUTTON_PRESS && raw.detail == m_primaryButton)
             reportClick(raw.time);
+    } else if (type == XCB_LEAVE_NOTIFY) {
+        if (reinterpret_cast<const xcb_leave_notify_event_t&>(event).mode != XCB_NOTIFY_MODE_GRAB)
+            reportLeave();
     } else if (type == XCB_PROPERTY_NOTIFY) {
         const xcb_atom_t changed = reinterpret_cast<const xcb_property_notify_event_t&>(event).atom;
         if (changed == m_x.atom("_NET_CLIENT_LIST_STACKING"))

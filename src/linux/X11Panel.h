@@ -24,6 +24,8 @@ private:
     bool eventFilter(QObject*, QEvent* event) override;
     void handle(const xcb_generic_event_t& event);
     void readAbilities();
+    void addLeaveSensor();
+    void reportLeave();
     void reportClick(xcb_timestamp_t time);
     void stackAboveManagedWindows();
     void stackBelowLockScreen();
