@@ -15,6 +15,7 @@
 #include "tools/shelf/ShelfTool.h"
 #include "tools/teleprompter/TeleprompterTool.h"
 #include "tools/units/UnitsConverterTool.h"
+#include "tools/weather/WeatherTool.h"
 #include "tools/zip/ZipTool.h"
 
 ToolCatalog::ToolCatalog(const Services& services) {
@@ -65,6 +66,7 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
         // System
 
         // Weather
+        make<WeatherTool>(s.clock, s.preferences, s.http),
 
         // Developer
 

@@ -9,5 +9,7 @@ Symbol::Symbol() {
 }
 
 void Symbol::paint(QPainter* painter) {
+    if (m_multicolour && Symbols::drawInColour(*painter, m_name, boundingRect().center(), m_size))
+        return;
     Symbols::draw(*painter, m_name, boundingRect().center(), m_size, m_weight, m_color);
 }

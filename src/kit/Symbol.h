@@ -10,6 +10,8 @@ class Symbol : public PaintedItem {
     Q_PROPERTY(double size MEMBER m_size NOTIFY lookChanged)
     Q_PROPERTY(int weight MEMBER m_weight NOTIFY lookChanged)
     Q_PROPERTY(QColor color MEMBER m_color NOTIFY lookChanged)
+    /// In its own colours, if it is one of the weather symbols that have them.
+    Q_PROPERTY(bool multicolour MEMBER m_multicolour NOTIFY lookChanged)
 
 public:
     Symbol();
@@ -21,4 +23,5 @@ private:
     double m_size = 12;
     int m_weight = QFont::Normal;
     QColor m_color = Qt::white;
+    bool m_multicolour = false;
 };

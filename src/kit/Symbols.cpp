@@ -102,4 +102,14 @@ void draw(QPainter& painter, const QString& name, QPointF centre, double size, i
     painter.drawImage(QRectF(corner, QSizeF(pixels, pixels) / ratio), image);
 }
 
+bool drawInColour(QPainter& painter, const QString& name, QPointF centre, double size) {
+    const QByteArray svg = contents(ownFolder + ("colour/" + name + ".svg"));
+    if (svg.isEmpty())
+        return false;
+    QRectF square(0, 0, side(size), side(size));
+    square.moveCenter(centre);
+    QSvgRenderer(svg).render(&painter, square);
+    return true;
+}
+
 } // namespace Symbols

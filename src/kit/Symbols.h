@@ -15,5 +15,7 @@ int side(double size);
 QImage mask(const QString& name, int pixels, int weight);
 void draw(QPainter& painter, const QString& name, QPointF centre, double size, int weight,
           const QColor& colour);
+/// False, drawing nothing, for a symbol that has no picture in `symbols/colour`.
+bool drawInColour(QPainter& painter, const QString& name, QPointF centre, double size);
 
 } // namespace Symbols
