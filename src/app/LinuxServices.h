@@ -13,6 +13,7 @@
 #include "linux/SessionPresence.h"
 #include "linux/SharingPrograms.h"
 #include "linux/ThemeSounds.h"
+#include "linux/WebHostBrowser.h"
 #include "linux/X11Applications.h"
 #include "linux/X11Panel.h"
 #include "linux/X11PasteboardReader.h"
@@ -32,6 +33,7 @@ struct LinuxServices {
     Preferences preferences{XdgWorkspace::supportFolder() + "/preferences.db"};
     SessionPresence presence;
     ThemeSounds sounds;
+    WebHostBrowser webBrowser{XdgWorkspace::supportFolder() + "/Websites"};
     XdgWorkspace workspace;
 
     AppleScript appleScript{{}};

@@ -2,6 +2,7 @@
 
 #include "framework/Services.h"
 #include "tools/airdrop/AirDropTool.h"
+#include "tools/aiusage/AIUsageTool.h"
 #include "tools/clipboard/ClipboardTool.h"
 #include "tools/downloads/DownloadsTool.h"
 #include "tools/files/FilesTool.h"
@@ -71,6 +72,7 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
         // Developer
 
         // AI
+        make<AIUsageTool>(s.clock, s.preferences, s.workspace, s.webBrowser),
 
         // Design
 

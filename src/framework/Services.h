@@ -15,6 +15,7 @@ class PasteboardReader;
 class Preferences;
 class SystemSounds;
 class UserPresence;
+class WebBrowser;
 class Workspace;
 
 /// Everything that the island and the tools share. The catalogue hands each engine the parts that it uses.
@@ -34,6 +35,7 @@ struct Services {
     Preferences& preferences;
     UserPresence& presence;
     SystemSounds& sounds;
+    WebBrowser& webBrowser;
     Workspace& workspace;
 
     /// From anything that has members of the same names: the real services, or the fakes of the tests.
@@ -55,6 +57,7 @@ struct Services {
             .preferences = owner.preferences,
             .presence = owner.presence,
             .sounds = owner.sounds,
+            .webBrowser = owner.webBrowser,
             .workspace = owner.workspace,
         };
     }

@@ -12,6 +12,7 @@
 #include "support/FakeHttp.h"
 #include "support/FakePasteboardReader.h"
 #include "support/FakeSound.h"
+#include "support/FakeWebBrowser.h"
 
 /// Every service, with a fake wherever the real one would reach outside the process.
 struct FakeServices {
@@ -28,6 +29,7 @@ struct FakeServices {
     FakePresence presence;
     FakeScripts scripts;
     FakeSounds sounds;
+    FakeWebBrowser webBrowser;
     FakeWorkspace workspace;
 
     AppleScript appleScript{{&scripts}};

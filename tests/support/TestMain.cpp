@@ -16,8 +16,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 /// Nothing of the user's own is within reach: no display, bus, sound server or folder.
 void isolate(const QString& home) {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
-                             "XDG_CACHE_HOME", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR"})
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+          "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR", "CLAUDE_CONFIG_DIR", "CODEX_HOME"})
         qunsetenv(name);
     for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS"})
         qputenv(name, "unix:path=/nonexistent");
