@@ -8,6 +8,8 @@
 #include "framework/Services.h"
 #include "linux/NoHaptics.h"
 #include "linux/PortalOpenPanel.h"
+#include "linux/PulseOutputs.h"
+#include "linux/PulseStream.h"
 #include "linux/QtHttpClient.h"
 #include "linux/QtPasteboard.h"
 #include "linux/SessionPresence.h"
@@ -21,7 +23,10 @@
 
 /// The real thing behind each of the services.
 struct LinuxServices {
+    PulseConnection pulse;
+
     X11Applications applications;
+    PulseOutputs audioOutputs{pulse};
     SystemClock clock;
     NoHaptics haptics;
     QtHttpClient http;
@@ -33,6 +38,7 @@ struct LinuxServices {
     Preferences preferences{XdgWorkspace::supportFolder() + "/preferences.db"};
     SessionPresence presence;
     ThemeSounds sounds;
+    PulseStream soundStream{pulse, audioOutputs};
     WebHostBrowser webBrowser{XdgWorkspace::supportFolder() + "/Websites"};
     XdgWorkspace workspace;
 

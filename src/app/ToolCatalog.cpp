@@ -6,6 +6,8 @@
 #include "tools/clipboard/ClipboardTool.h"
 #include "tools/downloads/DownloadsTool.h"
 #include "tools/files/FilesTool.h"
+#include "tools/focus/BreaksTool.h"
+#include "tools/focus/SoundsTool.h"
 #include "tools/message/MessageTool.h"
 #include "tools/notes/NotesListTool.h"
 #include "tools/notes/TodosTool.h"
@@ -15,6 +17,10 @@
 #include "tools/screenshots/ScreenshotsTool.h"
 #include "tools/shelf/ShelfTool.h"
 #include "tools/teleprompter/TeleprompterTool.h"
+#include "tools/time/ClocksTool.h"
+#include "tools/time/CountdownTool.h"
+#include "tools/time/PlannerTool.h"
+#include "tools/timers/TimersHubTool.h"
 #include "tools/units/UnitsConverterTool.h"
 #include "tools/weather/WeatherTool.h"
 #include "tools/zip/ZipTool.h"
@@ -37,6 +43,9 @@ ToolCatalog::~ToolCatalog() {
 
 QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
     // The engines that stand behind more than one tool.
+    auto* focus = make<FocusTimerTool>(s.clock, s.preferences, s.celebrations, s.sounds, s.soundStream,
+                                       s.presence, s.applications);
+    auto* time = make<TimeTool>(s.clock, s.preferences, s.sounds);
     auto* notes = make<NotesTool>(s.clock, s.preferences, s.celebrations, s.pins);
     auto* school = make<SchoolTool>(s.clock, s.preferences, s.celebrations);
     auto* shelf = make<ShelfTool>(s.preferences);
@@ -61,8 +70,14 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
         make<TeleprompterTool>(s.clock, s.preferences),
 
         // Focus
+        make<TimersHubTool>(*focus, *time, *make<WaterTracker>(s.clock, s.preferences, s.celebrations)),
+        make<BreaksTool>(*focus),
+        make<SoundsTool>(*focus),
 
         // Time
+        make<ClocksTool>(*time),
+        make<CountdownTool>(*time),
+        make<PlannerTool>(*time),
 
         // System
 

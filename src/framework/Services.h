@@ -2,6 +2,7 @@
 
 class AppleScript;
 class Applications;
+class AudioOutputs;
 class Celebrations;
 class Clock;
 class Haptics;
@@ -13,6 +14,7 @@ class PanelMaker;
 class Pasteboard;
 class PasteboardReader;
 class Preferences;
+class SoundStream;
 class SystemSounds;
 class UserPresence;
 class WebBrowser;
@@ -22,6 +24,7 @@ class Workspace;
 struct Services {
     AppleScript& appleScript;
     Applications& applications;
+    AudioOutputs& audioOutputs;
     Celebrations& celebrations;
     Clock& clock;
     Haptics& haptics;
@@ -35,6 +38,7 @@ struct Services {
     Preferences& preferences;
     UserPresence& presence;
     SystemSounds& sounds;
+    SoundStream& soundStream;
     WebBrowser& webBrowser;
     Workspace& workspace;
 
@@ -44,6 +48,7 @@ struct Services {
         return {
             .appleScript = owner.appleScript,
             .applications = owner.applications,
+            .audioOutputs = owner.audioOutputs,
             .celebrations = owner.celebrations,
             .clock = owner.clock,
             .haptics = owner.haptics,
@@ -57,6 +62,7 @@ struct Services {
             .preferences = owner.preferences,
             .presence = owner.presence,
             .sounds = owner.sounds,
+            .soundStream = owner.soundStream,
             .webBrowser = owner.webBrowser,
             .workspace = owner.workspace,
         };

@@ -8,12 +8,17 @@ Rectangle {
 
     property string title
     property string note
+    // Controls that follow the note.
+    property alias accessory: header.data
     property alias spacing: column.spacing
+    property alias horizontalPadding: column.x
+    property alias verticalPadding: column.y
+    readonly property real contentHeight: column.implicitHeight
     readonly property real contentWidth: width - 2 * column.x
     default property alias content: column.data
 
     Layout.fillWidth: true
-    implicitHeight: column.implicitHeight + 2 * column.y
+    implicitHeight: contentHeight + 2 * column.y
     radius: 16
     color: Ink.fill
 
@@ -26,6 +31,8 @@ Rectangle {
         spacing: 6
 
         RowLayout {
+            id: header
+
             Label {
                 Layout.fillWidth: true
                 text: root.title

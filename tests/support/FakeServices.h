@@ -17,6 +17,7 @@
 /// Every service, with a fake wherever the real one would reach outside the process.
 struct FakeServices {
     FakeApplications applications;
+    FakeAudioOutputs audioOutputs;
     FakeClock clock;
     FakeHaptics haptics;
     FakeHttp http;
@@ -29,6 +30,7 @@ struct FakeServices {
     FakePresence presence;
     FakeScripts scripts;
     FakeSounds sounds;
+    FakeSoundStream soundStream;
     FakeWebBrowser webBrowser;
     FakeWorkspace workspace;
 
