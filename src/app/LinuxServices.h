@@ -6,6 +6,7 @@
 #include "framework/Celebrations.h"
 #include "framework/NotchPins.h"
 #include "framework/Services.h"
+#include "linux/MprisPlayers.h"
 #include "linux/NoHaptics.h"
 #include "linux/PortalOpenPanel.h"
 #include "linux/PulseOutputs.h"
@@ -23,6 +24,7 @@
 
 /// The real thing behind each of the services.
 struct LinuxServices {
+    MprisPlayers players{applications};
     PulseConnection pulse;
 
     X11Applications applications;
@@ -42,7 +44,7 @@ struct LinuxServices {
     WebHostBrowser webBrowser{XdgWorkspace::supportFolder() + "/Websites"};
     XdgWorkspace workspace;
 
-    AppleScript appleScript{{}};
+    AppleScript appleScript{{&players}};
     Celebrations celebrations{clock, haptics};
     NotchPins pins{clock};
 

@@ -12,6 +12,8 @@
 #include "tools/notes/NotesListTool.h"
 #include "tools/notes/TodosTool.h"
 #include "tools/notes/TopThreeTool.h"
+#include "tools/nowplaying/AudioOutputTool.h"
+#include "tools/nowplaying/NowPlayingTool.h"
 #include "tools/school/ClassesTool.h"
 #include "tools/school/DeadlinesTool.h"
 #include "tools/screenshots/ScreenshotsTool.h"
@@ -52,6 +54,8 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
 
     QList<IslandTool*> tools{
         // Media
+        make<NowPlayingTool>(s.clock, s.appleScript, s.players, s.audioOutputs, s.http),
+        make<AudioOutputTool>(s.clock, s.audioOutputs),
 
         // Files
         shelf,

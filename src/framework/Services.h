@@ -7,6 +7,7 @@ class Celebrations;
 class Clock;
 class Haptics;
 class HttpClient;
+class MediaPlayers;
 class NearbySharing;
 class NotchPins;
 class OpenPanel;
@@ -35,6 +36,7 @@ struct Services {
     Pasteboard& pasteboard;
     PasteboardReader& pasteboardReader;
     NotchPins& pins;
+    MediaPlayers& players;
     Preferences& preferences;
     UserPresence& presence;
     SystemSounds& sounds;
@@ -59,6 +61,7 @@ struct Services {
             .pasteboard = owner.pasteboard,
             .pasteboardReader = owner.pasteboardReader,
             .pins = owner.pins,
+            .players = owner.players,
             .preferences = owner.preferences,
             .presence = owner.presence,
             .sounds = owner.sounds,

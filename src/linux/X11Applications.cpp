@@ -6,6 +6,12 @@
 
 #include <xcb/res.h>
 
+namespace {
+
+constexpr quint32 onBehalfOfTheUser = 2;
+
+} // namespace
+
 X11Applications::X11Applications() {
     m_x.selectEvents(m_x.root(), XCB_EVENT_MASK_PROPERTY_CHANGE);
     connect(&m_x, &XConnection::received, this, &X11Applications::handle);
@@ -44,21 +50,33 @@ QIcon X11Applications::icon(const QString& bundleID) {
     return {};
 }
 
+void X11Applications::activate(qint32 processID) {
+    if (const QList<quint32> windows = windowsOf(processID); !windows.isEmpty())
+        askWindowManager("_NET_ACTIVE_WINDOW", windows.last(), onBehalfOfTheUser, XCB_CURRENT_TIME);
+}
+
 void X11Applications::terminate(qint32 processID) {
-    constexpr quint32 onBehalfOfTheUser = 2;
-    for (const xcb_window_t window : ordinaryWindows()) {
-        if (processOf(window) != processID)
-            continue;
-        const xcb_client_message_event_t request{.response_type = XCB_CLIENT_MESSAGE,
-                                                 .format = 32,
-                                                 .window = window,
-                                                 .type = m_x.atom("_NET_CLOSE_WINDOW"),
-                                                 .data = {.data32 = {XCB_CURRENT_TIME, onBehalfOfTheUser}}};
-        xcb_send_event(m_x, false, m_x.root(),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&request));
-    }
+    for (const xcb_window_t window : windowsOf(processID))
+        askWindowManager("_NET_CLOSE_WINDOW", window, XCB_CURRENT_TIME, onBehalfOfTheUser);
+}
+
+void X11Applications::askWindowManager(const char* request, xcb_window_t window, quint32 first,
+                                       quint32 second) {
+    const xcb_client_message_event_t message{.response_type = XCB_CLIENT_MESSAGE,
+                                             .format = 32,
+                                             .window = window,
+                                             .type = m_x.atom(request),
+                                             .data = {.data32 = {first, second}}};
+    xcb_send_event(m_x, false, m_x.root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
     xcb_flush(m_x);
+}
+
+QList<quint32> X11Applications::windowsOf(qint32 processID) {
+    QList<quint32> windows = ordinaryWindows();
+    windows.removeIf([&](xcb_window_t window) { return processID == 0 || processOf(window) != processID; });
+    return windows;
 }
 
 void X11Applications::handle(const xcb_generic_event_t& event) {

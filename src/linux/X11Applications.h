@@ -12,12 +12,15 @@ public:
     std::optional<RunningApplication> frontmost() override;
     QList<RunningApplication> running() override;
     QIcon icon(const QString& bundleID) override;
+    void activate(qint32 processID) override;
     void terminate(qint32 processID) override;
 
 private:
     void handle(const xcb_generic_event_t& event);
     void readActiveWindow();
+    void askWindowManager(const char* request, xcb_window_t window, quint32 first, quint32 second);
     QList<quint32> ordinaryWindows();
+    QList<quint32> windowsOf(qint32 processID);
     RunningApplication describe(xcb_window_t window);
     qint32 processOf(xcb_window_t window);
 

@@ -30,6 +30,8 @@ public:
     virtual QList<RunningApplication> running() = 0;
     /// Null when no such application is installed.
     virtual QIcon icon(const QString& bundleID) = 0;
+    /// Brings the window that it opened last to the front.
+    virtual void activate(qint32 processID) = 0;
     /// Asks politely; the application may refuse.
     virtual void terminate(qint32 processID) = 0;
 };

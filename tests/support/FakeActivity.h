@@ -12,11 +12,13 @@ struct FakeApplications final : Applications {
     std::optional<RunningApplication> frontmost() override { return front; }
     QList<RunningApplication> running() override { return all; }
     QIcon icon(const QString& bundleID) override { return icons.value(bundleID); }
+    void activate(qint32 processID) override { activated << processID; }
     void terminate(qint32 processID) override { terminated << processID; }
 
     std::optional<RunningApplication> front;
     QList<RunningApplication> all;
     QHash<QString, QIcon> icons;
+    QList<qint32> activated;
     QList<qint32> terminated;
 };
 

@@ -26,6 +26,7 @@ struct FakeServices {
     FakePanels panels;
     FakePasteboard pasteboard;
     FakePasteboardReader pasteboardReader;
+    FakePlayers players;
     Preferences preferences;
     FakePresence presence;
     FakeScripts scripts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AudioOutputs.h"
+#include "platform/MediaPlayers.h"
 #include "platform/SoundStream.h"
 #include "platform/SystemSounds.h"
 
@@ -45,4 +46,12 @@ struct FakeAudioOutputs final : AudioOutputs {
 
     QList<AudioOutputDevice> devices;
     quint32 current = 0;
+};
+
+struct FakePlayers final : MediaPlayers {
+    QStringList running() override { return bundleIDs; }
+    void activate(const QString& bundleID) override { activated << bundleID; }
+
+    QStringList bundleIDs;
+    QStringList activated;
 };

@@ -1,0 +1,13 @@
+import QtQuick
+import Tavrin.Kit
+import Tavrin.NowPlaying
+
+// On the closed island while a track plays.
+EqualizerCanvas {
+    time: timeline.time
+
+    Accessible.role: Accessible.Animation
+    Accessible.name: "Music is playing"
+
+    Timeline { id: timeline; interval: 0.04 }
+}
