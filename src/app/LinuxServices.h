@@ -6,6 +6,7 @@
 #include "framework/Celebrations.h"
 #include "framework/NotchPins.h"
 #include "framework/Services.h"
+#include "linux/LsofPorts.h"
 #include "linux/MprisPlayers.h"
 #include "linux/NoHaptics.h"
 #include "linux/PortalOpenPanel.h"
@@ -17,14 +18,20 @@
 #include "linux/SharingPrograms.h"
 #include "linux/ThemeSounds.h"
 #include "linux/WebHostBrowser.h"
+#include "linux/WordNetDictionary.h"
 #include "linux/X11Applications.h"
+#include "linux/X11ColorSampler.h"
 #include "linux/X11Panel.h"
 #include "linux/X11PasteboardReader.h"
+#include "linux/X11ScreenCover.h"
 #include "linux/XdgWorkspace.h"
 
 /// The real thing behind each of the services.
 struct LinuxServices {
     MprisPlayers players{applications};
+    X11ColorSampler colorSampler;
+    WordNetDictionary dictionary;
+    LsofPorts ports;
     PulseConnection pulse;
 
     X11Applications applications;
@@ -39,6 +46,7 @@ struct LinuxServices {
     X11PasteboardReader pasteboardReader;
     Preferences preferences{XdgWorkspace::supportFolder() + "/preferences.db"};
     SessionPresence presence;
+    X11ScreenCover screenCover;
     ThemeSounds sounds;
     PulseStream soundStream{pulse, audioOutputs};
     WebHostBrowser webBrowser{XdgWorkspace::supportFolder() + "/Websites"};

@@ -4,10 +4,13 @@
 #include "tools/airdrop/AirDropTool.h"
 #include "tools/aiusage/AIUsageTool.h"
 #include "tools/clipboard/ClipboardTool.h"
+#include "tools/designkit/DesignKitFaces.h"
+#include "tools/developer/DeveloperFaces.h"
 #include "tools/downloads/DownloadsTool.h"
 #include "tools/files/FilesTool.h"
 #include "tools/focus/BreaksTool.h"
 #include "tools/focus/SoundsTool.h"
+#include "tools/lookup/LookupFaces.h"
 #include "tools/message/MessageTool.h"
 #include "tools/notes/NotesListTool.h"
 #include "tools/notes/TodosTool.h"
@@ -49,7 +52,11 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
                                        s.presence, s.applications);
     auto* time = make<TimeTool>(s.clock, s.preferences, s.sounds);
     auto* notes = make<NotesTool>(s.clock, s.preferences, s.celebrations, s.pins);
+    auto* developer = make<DeveloperTool>(s.clock, s.preferences, s.pasteboard, s.workspace, s.ports);
+    auto* designKit =
+        make<DesignKitTool>(s.clock, s.preferences, s.pasteboard, s.colorSampler, s.screenCover);
     auto* school = make<SchoolTool>(s.clock, s.preferences, s.celebrations);
+    auto* lookup = make<LookupTool>(s.dictionary, s.pasteboard, s.workspace);
     auto* shelf = make<ShelfTool>(s.preferences);
 
     QList<IslandTool*> tools{
@@ -89,15 +96,24 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
         make<WeatherTool>(s.clock, s.preferences, s.http),
 
         // Developer
+        make<CommandsTool>(*developer),
+        make<PortsTool>(*developer),
+        make<DevUtilitiesTool>(*developer),
 
         // AI
         make<AIUsageTool>(s.clock, s.preferences, s.workspace, s.webBrowser),
 
         // Design
+        make<ColourPickerTool>(*designKit),
+        make<ContrastTool>(*designKit),
+        make<RulerTool>(*designKit),
+        make<FontsTool>(*designKit),
 
         // Learning
         make<ClassesTool>(*school),
         make<DeadlinesTool>(*school),
+        make<DictionaryTool>(*lookup),
+        make<CalculatorTool>(*lookup),
         make<UnitsConverterTool>(s.clock, s.http, s.pasteboard, s.preferences),
     };
     return tools;

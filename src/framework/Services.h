@@ -5,8 +5,11 @@ class Applications;
 class AudioOutputs;
 class Celebrations;
 class Clock;
+class ColorSampler;
+class Dictionary;
 class Haptics;
 class HttpClient;
+class ListeningPorts;
 class MediaPlayers;
 class NearbySharing;
 class NotchPins;
@@ -15,6 +18,7 @@ class PanelMaker;
 class Pasteboard;
 class PasteboardReader;
 class Preferences;
+class ScreenCover;
 class SoundStream;
 class SystemSounds;
 class UserPresence;
@@ -28,6 +32,8 @@ struct Services {
     AudioOutputs& audioOutputs;
     Celebrations& celebrations;
     Clock& clock;
+    ColorSampler& colorSampler;
+    Dictionary& dictionary;
     Haptics& haptics;
     HttpClient& http;
     NearbySharing& nearbySharing;
@@ -37,8 +43,10 @@ struct Services {
     PasteboardReader& pasteboardReader;
     NotchPins& pins;
     MediaPlayers& players;
+    ListeningPorts& ports;
     Preferences& preferences;
     UserPresence& presence;
+    ScreenCover& screenCover;
     SystemSounds& sounds;
     SoundStream& soundStream;
     WebBrowser& webBrowser;
@@ -53,6 +61,8 @@ struct Services {
             .audioOutputs = owner.audioOutputs,
             .celebrations = owner.celebrations,
             .clock = owner.clock,
+            .colorSampler = owner.colorSampler,
+            .dictionary = owner.dictionary,
             .haptics = owner.haptics,
             .http = owner.http,
             .nearbySharing = owner.nearbySharing,
@@ -62,8 +72,10 @@ struct Services {
             .pasteboardReader = owner.pasteboardReader,
             .pins = owner.pins,
             .players = owner.players,
+            .ports = owner.ports,
             .preferences = owner.preferences,
             .presence = owner.presence,
+            .screenCover = owner.screenCover,
             .sounds = owner.sounds,
             .soundStream = owner.soundStream,
             .webBrowser = owner.webBrowser,

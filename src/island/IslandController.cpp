@@ -8,6 +8,7 @@
 #include "platform/Panel.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QQmlComponent>
 
 namespace {
@@ -37,7 +38,7 @@ IslandController::IslandController(const ScreenInfo& screen, ToolRegistry& regis
 }
 
 IslandController::~IslandController() {
-    m_window.removeEventFilter(this);
+    qApp->removeEventFilter(this);
     m_window.disconnect(this);
     m_overlays.disconnect(this);
     m_panel->releaseKeyboard();
@@ -52,7 +53,7 @@ void IslandController::buildRootView(KitEngine& engine) {
 }
 
 void IslandController::installMonitors() {
-    m_window.installEventFilter(this);
+    qApp->installEventFilter(this);
     connect(&m_model, &IslandViewModel::toggleRequested, this,
             [this] { setExpanded(!m_model.isExpanded()); });
     connect(&m_model, &IslandViewModel::changed, this, &IslandController::followFrame);
@@ -73,7 +74,18 @@ void IslandController::installMonitors() {
     connect(&m_window, &QWindow::activeChanged, this, checkOutside);
 }
 
-bool IslandController::eventFilter(QObject*, QEvent* event) {
+// Our other windows, such as the screen ruler, may lie over the open island, which follows the pointer and
+// takes Escape there too.
+bool IslandController::filterOtherWindow(QEvent* event) {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+        mouseMoved(m_window.mapFromGlobal(static_cast<QSinglePointEvent*>(event)->globalPosition()));
+    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+           escapePressed();
+}
+
+bool IslandController::eventFilter(QObject* receiver, QEvent* event) {
+    if (receiver != &m_window)
+        return receiver->isWindowType() && m_model.isExpanded() && filterOtherWindow(event);
     switch (event->type()) {
     case QEvent::MouseMove:
         mouseMoved(static_cast<QMouseEvent*>(event)->position());

@@ -25,6 +25,7 @@ private:
     void buildRootView(KitEngine& engine);
     void installMonitors();
     bool eventFilter(QObject*, QEvent* event) override;
+    bool filterOtherWindow(QEvent* event);
 
     void setExpanded(bool open);
     /// None while the pointer is somewhere that the window cannot see.

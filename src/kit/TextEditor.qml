@@ -11,12 +11,15 @@ ScrollView {
     property string label: placeholder
     property real size: 13
     property string design: Type.standard
+    property string placeholderDesign: design
     property real horizontalPadding: 0
     property real verticalPadding: 0
     property alias readOnly: edit.readOnly
     property alias color: edit.color
 
     signal edited(string text)
+    // Before a paste over this range. Accepting the key event keeps the editor from pasting.
+    signal pasting(var event, int from, int to)
 
     function beginEditing() {
         Window.window.requestActivate()
@@ -55,6 +58,10 @@ ScrollView {
         wrapMode: TextEdit.Wrap
         onTextChanged: if (!taking && text !== root.text) root.edited(text)
         onCursorRectangleChanged: if (activeFocus) root.reveal(cursorRectangle.top, cursorRectangle.bottom)
+        Keys.onPressed: event => {
+            if (event.matches(StandardKey.Paste))
+                root.pasting(event, selectionStart, selectionEnd)
+        }
 
         Accessible.role: Accessible.EditableText
         Accessible.name: root.label
@@ -77,7 +84,7 @@ ScrollView {
             text: root.placeholder
             topPadding: 0
             size: root.size
-            design: root.design
+            design: root.placeholderDesign
             color: Ink.white(0.35)
             lines: 0
         }

@@ -13,12 +13,15 @@
 #include "support/FakePasteboardReader.h"
 #include "support/FakeSound.h"
 #include "support/FakeWebBrowser.h"
+#include "support/FakeWorkbench.h"
 
 /// Every service, with a fake wherever the real one would reach outside the process.
 struct FakeServices {
     FakeApplications applications;
     FakeAudioOutputs audioOutputs;
     FakeClock clock;
+    FakeColorSampler colorSampler;
+    FakeDictionary dictionary;
     FakeHaptics haptics;
     FakeHttp http;
     FakeNearbySharing nearbySharing;
@@ -27,8 +30,10 @@ struct FakeServices {
     FakePasteboard pasteboard;
     FakePasteboardReader pasteboardReader;
     FakePlayers players;
+    FakePorts ports;
     Preferences preferences;
     FakePresence presence;
+    FakeScreenCover screenCover;
     FakeScripts scripts;
     FakeSounds sounds;
     FakeSoundStream soundStream;

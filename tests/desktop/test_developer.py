@@ -1,0 +1,56 @@
+"""Saved commands against zsh, ports against lsof, and the dictionary against WordNet."""
+
+from driver import *
+
+
+class DeveloperTest(DesktopTest):
+    def test_a_saved_command_runs_at_home(self):
+        tavrin = self.launch()
+        tavrin.open_tool("Commands")
+        tavrin.fill("Name", "Where")
+        tavrin.fill("Command, e.g. npm run dev", "print $ZSH_NAME $PWD\n")
+        tavrin.click("Run Where")
+        tavrin.find(f"zsh {HOME}")
+
+    def test_a_listening_program_is_listed_by_its_whole_name_and_stopped(self):
+        name = f"a-long-server-name-{os.getpid()}"
+        program = HOME / name
+        program.symlink_to(sys.executable)
+        # The lowest free port, so that its row is in view whatever else listens on this machine.
+        server = self.spawn(program, "-c", """
+import signal, socket
+for port in range(1, 65536):
+    try:
+        listener = socket.create_server(("127.0.0.1", port))
+        break
+    except OSError:
+        pass
+print(port, flush=True)
+signal.pause()
+""", stdout=subprocess.PIPE, text=True)
+        port = server.stdout.readline().strip()
+
+        tavrin = self.launch()
+        tavrin.open_tool("Ports")
+        tavrin.find(f"Open localhost:{port}")
+        tavrin.click(f"Stop {name}")
+        tavrin.find("Click again to stop")
+        self.assertIsNone(server.poll())
+        tavrin.click("Click again to stop")
+        self.assertEqual(server.wait(30), -signal.SIGTERM)
+        tavrin.wait_gone(name)
+
+    def test_words_are_defined_in_their_inflected_forms_and_never_taken_for_options(self):
+        tavrin = self.launch()
+        tavrin.open_tool("Dictionary")
+        for word, shown in {
+            "geese": re.compile(r"\Agoose · noun\n1\. web-footed .* ducks\n2\. a man .* — also fathead"),
+            "Ice cream": re.compile(r"\Aice cream · noun\n1\. frozen dessert"),
+            "-l": "No definition found for “-l”.",
+        }.items():
+            tavrin.fill("Type a word and press Return", word + "\n")
+            tavrin.find(shown)
+
+
+if __name__ == "__main__":
+    unittest.main()
