@@ -17,6 +17,7 @@ Text {
     font.pixelSize: Math.max(1, Math.round(size))
     font.weight: Type.weightIn(design, weight)
     font.hintingPreference: Font.PreferVerticalHinting
+    font.preferShaping: design !== Type.monospaced
     topPadding: padding + Type.topTrim(design, size)
     bottomPadding: padding + Type.bottomTrim(design, size)
     maximumLineCount: lines > 0 ? lines : undefined

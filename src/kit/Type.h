@@ -25,7 +25,9 @@ public:
         font.setPixelSize(qMax(qRound(size), 1));
         font.setWeight(QFont::Weight(weightIn(design, weight)));
         font.setHintingPreference(QFont::PreferVerticalHinting);
-        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        // Shaping would join signs of code, such as "!=" and "--", into others.
+        const int shaping = design == monospaced() ? QFont::PreferNoShaping : 0;
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | shaping));
         return font;
     }
 
