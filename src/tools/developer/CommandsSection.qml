@@ -4,7 +4,7 @@ import Tavrin.Developer
 import Tavrin.Kit
 
 // The saved commands under a form that adds one, and the output of the last run beside them.
-RowLayout {
+Item {
     id: root
 
     required property DeveloperTool tool
@@ -15,9 +15,10 @@ RowLayout {
         command.clear()
     }
 
-    spacing: 10
-
+    // Inside another layout this one would keep the room of the hint after the hint has gone.
     ColumnLayout {
+        width: output.x - 10
+        height: root.height
         spacing: 6
 
         RowLayout {
@@ -30,7 +31,6 @@ RowLayout {
         }
 
         Hint {
-            Layout.preferredWidth: 0
             visible: commands.rows.length === 0
             text: "Save commands you run often, then run them with one click. They run in your home folder using zsh."
         }
@@ -84,6 +84,8 @@ RowLayout {
     }
 
     OutputColumn {
+        id: output
+
         title: root.tool.lastRunName || "Output"
         text: root.tool.output
         placeholder: "Run a command to see its output here."

@@ -41,13 +41,12 @@ Rectangle {
         anchors.margins: 10
         active: root.isLong
         sourceComponent: Item {
-            TextPane { anchors.fill: parent; text: root.text; size: 11.5 }
+            TextPane { anchors.fill: parent; anchors.bottomMargin: 26; text: root.text; size: 11.5 }
 
             UtilityButton {
                 anchors.right: parent.right
-                anchors.rightMargin: 10
+                anchors.bottom: parent.bottom
                 title: "Clear"
-                fill: Ink.popup
                 onClicked: {
                     editor.beginEditing()
                     root.edited("")

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrin.Kit
 
-// A result in a dark box under its title, with a Copy button while there is one.
+// At a page's right edge: a result in a dark box under its title, with a Copy button while there is one.
 ColumnLayout {
     id: root
 
@@ -14,8 +14,9 @@ ColumnLayout {
 
     signal copyRequested
 
-    Layout.fillWidth: false
-    Layout.preferredWidth: 230
+    anchors.right: parent.right
+    width: 230
+    height: parent.height
     spacing: 4
 
     RowLayout {

@@ -3,14 +3,14 @@ import QtQuick.Layouts
 import Tavrin.Developer
 
 // A text, the conversions that can be made of it, and the result of the last one.
-RowLayout {
+Item {
     id: root
 
     required property DeveloperTool tool
 
-    spacing: 10
-
     ColumnLayout {
+        width: output.x - 10
+        height: root.height
         spacing: 6
 
         InputBox {
@@ -40,6 +40,8 @@ RowLayout {
     }
 
     OutputColumn {
+        id: output
+
         title: "Result"
         text: root.tool.utilityOutput
         onCopyRequested: root.tool.copy(text)

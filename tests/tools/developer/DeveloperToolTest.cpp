@@ -48,6 +48,15 @@ TEST_F(Developer, KeepsTrimmedCommandsAcrossLaunches) {
     EXPECT_EQ(preferences.data("tavrin.dev.commands"), "[]");
 }
 
+TEST_F(Developer, TheFirstCommandTakesThePlaceOfTheHint) {
+    stage.showPage(CommandsTool(tool));
+    stage.click("Command, e.g. npm run dev");
+    stage.type("ls\n");
+    EXPECT_EQ(stage.find("Command, e.g. npm run dev")->property("text").toString(), "");
+    ASSERT_TRUE(stage.shows("Run ls"));
+    EXPECT_LT(stage.find("Run ls")->mapToItem(stage.find("Save command"), {}).y(), 45);
+}
+
 TEST_F(Developer, RunsOneCommandAtHomeAndShowsItsTail) {
     EXPECT_EQ(outputOf("pwd; echo oops >&2"), qEnvironmentVariable("HOME") + "\noops");
     EXPECT_EQ(outputOf("head -c 50000000 /dev/zero; seq 100").section(u'\n', 0, 0), "62");
