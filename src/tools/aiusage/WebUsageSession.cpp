@@ -19,6 +19,15 @@ constexpr auto requestPatience = 60s;
 /// The hidden page holds the browser engine in memory, so it outlasts a run of requests only briefly.
 constexpr auto idleTime = 2s;
 
+/// Suspends a coroutine and leaves its handle for whoever will resume it.
+struct Suspend {
+    std::coroutine_handle<>& handle;
+
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> suspended) { handle = suspended; }
+    void await_resume() const {}
+};
+
 std::optional<WebUsageSession::Reply> replyIn(const QString& result) {
     const QJsonValue reply = Json::parse(result.toUtf8());
     const auto status = JSONBits::number(reply["s"]);
@@ -82,7 +91,7 @@ QCoro::Task<> WebUsageSession::prepareHiddenPage() {
     }
     Waiter waiter;
     m_waiters << &waiter;
-    co_await waiter;
+    co_await Suspend{waiter.fetch};
 }
 
 QCoro::Task<std::optional<QString>> WebUsageSession::runRequest(QJsonObject arguments) {
@@ -90,7 +99,7 @@ QCoro::Task<std::optional<QString>> WebUsageSession::runRequest(QJsonObject argu
     m_scripts[++m_lastScript] = &waiter;
     m_site->runScript(m_lastScript, requestScript, arguments);
     const Clock::Timer timeOut = m_clock.delay(requestPatience, [this] { dropHiddenPage(); });
-    co_await waiter;
+    co_await Suspend{waiter.fetch};
     co_return waiter.result;
 }
 

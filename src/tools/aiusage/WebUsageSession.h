@@ -44,10 +44,6 @@ private:
     struct Waiter {
         std::coroutine_handle<> fetch;
         std::optional<QString> result;
-
-        bool await_ready() const { return false; }
-        void await_suspend(std::coroutine_handle<> waiting) { fetch = waiting; }
-        void await_resume() const {}
     };
 
     QCoro::Task<> prepareHiddenPage();
