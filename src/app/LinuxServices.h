@@ -6,6 +6,9 @@
 #include "framework/Celebrations.h"
 #include "framework/NotchPins.h"
 #include "framework/Services.h"
+#include "linux/BlueZ.h"
+#include "linux/ColorSchemeSetting.h"
+#include "linux/KernelProbe.h"
 #include "linux/LsofPorts.h"
 #include "linux/MprisPlayers.h"
 #include "linux/NoHaptics.h"
@@ -14,6 +17,7 @@
 #include "linux/PulseStream.h"
 #include "linux/QtHttpClient.h"
 #include "linux/QtPasteboard.h"
+#include "linux/ScreenSaverInhibitor.h"
 #include "linux/SessionPresence.h"
 #include "linux/SharingPrograms.h"
 #include "linux/ThemeSounds.h"
@@ -34,9 +38,12 @@ struct LinuxServices {
     LsofPorts ports;
     PulseConnection pulse;
 
+    ColorSchemeSetting appearance;
     X11Applications applications;
     PulseOutputs audioOutputs{pulse};
+    BlueZ bluetooth;
     SystemClock clock;
+    ScreenSaverInhibitor displaySleep;
     NoHaptics haptics;
     QtHttpClient http;
     SharingPrograms nearbySharing;
@@ -47,12 +54,13 @@ struct LinuxServices {
     Preferences preferences{XdgWorkspace::supportFolder() + "/preferences.db"};
     SessionPresence presence;
     X11ScreenCover screenCover;
+    KernelProbe probe;
     ThemeSounds sounds;
     PulseStream soundStream{pulse, audioOutputs};
     WebHostBrowser webBrowser{XdgWorkspace::supportFolder() + "/Websites"};
     XdgWorkspace workspace;
 
-    AppleScript appleScript{{&players}};
+    AppleScript appleScript{{&appearance, &players}};
     Celebrations celebrations{clock, haptics};
     NotchPins pins{clock};
 

@@ -20,7 +20,11 @@
 #include "tools/school/ClassesTool.h"
 #include "tools/school/DeadlinesTool.h"
 #include "tools/screenshots/ScreenshotsTool.h"
+#include "tools/screentime/ScreenTimeTool.h"
 #include "tools/shelf/ShelfTool.h"
+#include "tools/system/DarkModeTool.h"
+#include "tools/system/KeepAwakeTool.h"
+#include "tools/system/StatsTool.h"
 #include "tools/teleprompter/TeleprompterTool.h"
 #include "tools/time/ClocksTool.h"
 #include "tools/time/CountdownTool.h"
@@ -58,6 +62,7 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
     auto* school = make<SchoolTool>(s.clock, s.preferences, s.celebrations);
     auto* lookup = make<LookupTool>(s.dictionary, s.pasteboard, s.workspace);
     auto* shelf = make<ShelfTool>(s.preferences);
+    auto* system = make<SystemTool>(s.clock, s.probe, s.displaySleep, s.appearance, s.appleScript);
 
     QList<IslandTool*> tools{
         // Media
@@ -82,6 +87,7 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
 
         // Focus
         make<TimersHubTool>(*focus, *time, *make<WaterTracker>(s.clock, s.preferences, s.celebrations)),
+        make<ScreenTimeTool>(s.clock, s.preferences, s.applications, s.presence),
         make<BreaksTool>(*focus),
         make<SoundsTool>(*focus),
 
@@ -91,6 +97,9 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
         make<PlannerTool>(*time),
 
         // System
+        make<StatsTool>(*system, s.clock, s.probe, s.applications, s.bluetooth),
+        make<KeepAwakeTool>(*system),
+        make<DarkModeTool>(*system),
 
         // Weather
         make<WeatherTool>(s.clock, s.preferences, s.http),

@@ -1,12 +1,15 @@
 #pragma once
 
+class Appearance;
 class AppleScript;
 class Applications;
 class AudioOutputs;
+class Bluetooth;
 class Celebrations;
 class Clock;
 class ColorSampler;
 class Dictionary;
+class DisplaySleep;
 class Haptics;
 class HttpClient;
 class ListeningPorts;
@@ -20,6 +23,7 @@ class PasteboardReader;
 class Preferences;
 class ScreenCover;
 class SoundStream;
+class SystemProbe;
 class SystemSounds;
 class UserPresence;
 class WebBrowser;
@@ -27,13 +31,16 @@ class Workspace;
 
 /// Everything that the island and the tools share. The catalogue hands each engine the parts that it uses.
 struct Services {
+    Appearance& appearance;
     AppleScript& appleScript;
     Applications& applications;
     AudioOutputs& audioOutputs;
+    Bluetooth& bluetooth;
     Celebrations& celebrations;
     Clock& clock;
     ColorSampler& colorSampler;
     Dictionary& dictionary;
+    DisplaySleep& displaySleep;
     Haptics& haptics;
     HttpClient& http;
     NearbySharing& nearbySharing;
@@ -47,6 +54,7 @@ struct Services {
     Preferences& preferences;
     UserPresence& presence;
     ScreenCover& screenCover;
+    SystemProbe& probe;
     SystemSounds& sounds;
     SoundStream& soundStream;
     WebBrowser& webBrowser;
@@ -56,13 +64,16 @@ struct Services {
     template <class Owner>
     static Services of(Owner& owner) {
         return {
+            .appearance = owner.appearance,
             .appleScript = owner.appleScript,
             .applications = owner.applications,
             .audioOutputs = owner.audioOutputs,
+            .bluetooth = owner.bluetooth,
             .celebrations = owner.celebrations,
             .clock = owner.clock,
             .colorSampler = owner.colorSampler,
             .dictionary = owner.dictionary,
+            .displaySleep = owner.displaySleep,
             .haptics = owner.haptics,
             .http = owner.http,
             .nearbySharing = owner.nearbySharing,
@@ -76,6 +87,7 @@ struct Services {
             .preferences = owner.preferences,
             .presence = owner.presence,
             .screenCover = owner.screenCover,
+            .probe = owner.probe,
             .sounds = owner.sounds,
             .soundStream = owner.soundStream,
             .webBrowser = owner.webBrowser,

@@ -33,15 +33,7 @@ Rectangle {
         RowLayout {
             id: header
 
-            Label {
-                Layout.fillWidth: true
-                text: root.title
-                size: 10
-                weight: Font.Bold
-                font.letterSpacing: 0.6
-                color: Ink.white(0.7)
-            }
-
+            CardTitle { Layout.fillWidth: true; text: root.title }
             Label { visible: text !== ""; text: root.note; size: 10; color: Ink.secondary }
         }
     }

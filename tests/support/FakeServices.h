@@ -12,16 +12,20 @@
 #include "support/FakeHttp.h"
 #include "support/FakePasteboardReader.h"
 #include "support/FakeSound.h"
+#include "support/FakeSystem.h"
 #include "support/FakeWebBrowser.h"
 #include "support/FakeWorkbench.h"
 
 /// Every service, with a fake wherever the real one would reach outside the process.
 struct FakeServices {
+    FakeAppearance appearance;
     FakeApplications applications;
     FakeAudioOutputs audioOutputs;
+    FakeBluetooth bluetooth;
     FakeClock clock;
     FakeColorSampler colorSampler;
     FakeDictionary dictionary;
+    FakeDisplaySleep displaySleep;
     FakeHaptics haptics;
     FakeHttp http;
     FakeNearbySharing nearbySharing;
@@ -34,6 +38,7 @@ struct FakeServices {
     Preferences preferences;
     FakePresence presence;
     FakeScreenCover screenCover;
+    FakeProbe probe;
     FakeScripts scripts;
     FakeSounds sounds;
     FakeSoundStream soundStream;
