@@ -10,6 +10,7 @@ namespace {
 constexpr int longestResult = 4 << 20;
 
 /// The origin is checked inside the page, where no navigation can come between the check and the script.
+/// Nothing that a page can redefine, such as the spreading of a list, may touch the values before that.
 constexpr auto scriptFrame = R"(((origin, mark, id, longest, values) => {
     if (location.origin !== origin)
         return false;
@@ -18,7 +19,7 @@ constexpr auto scriptFrame = R"(((origin, mark, id, longest, values) => {
 %2
     })(values).then(result => report(result?.length <= longest ? result : null), () => report(null));
     return true;
-})(...%3))";
+})(%3))";
 
 } // namespace
 
@@ -35,9 +36,9 @@ HiddenPage::HiddenPage(QWebEngineProfile& profile, QString origin)
 
 void HiddenPage::run(int id, const QString& body, const QJsonObject& arguments) {
     const QJsonDocument values(QJsonArray{m_origin, m_mark, id, longestResult, arguments});
-    const QString script =
-        QString(scriptFrame)
-            .arg(arguments.keys().join(", "), body, QString::fromUtf8(values.toJson(QJsonDocument::Compact)));
+    const QString withoutBrackets =
+        QString::fromUtf8(values.toJson(QJsonDocument::Compact)).sliced(1).chopped(1);
+    const QString script = QString(scriptFrame).arg(arguments.keys().join(", "), body, withoutBrackets);
     // The engine also calls back, with no value, while the page is being destroyed.
     runJavaScript(script, [this, id](const QVariant& hasStarted) {
         if (hasStarted.isValid() && !hasStarted.toBool())

