@@ -36,7 +36,7 @@ ScrollView {
         property bool taking: false
 
         function take(value) {
-            if (value === text)
+            if (value === EditorText.of(textDocument))
                 return
             taking = true
             text = value
@@ -56,7 +56,11 @@ ScrollView {
         selectByMouse: true
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.Wrap
-        onTextChanged: if (!taking && text !== root.text) root.edited(text)
+        onTextChanged: {
+            const typed = EditorText.of(textDocument)
+            if (!taking && typed !== root.text)
+                root.edited(typed)
+        }
         onCursorRectangleChanged: if (activeFocus) root.reveal(cursorRectangle.top, cursorRectangle.bottom)
         Keys.onPressed: event => {
             if (event.matches(StandardKey.Paste))

@@ -37,6 +37,11 @@ TEST_F(Controls, EditorKeepsItsCursorAndUndoHistoryWhileItsTextGoesRound) {
     root.setProperty("stored", "<b>from\r\noutside</b>");
     EXPECT_EQ(stage.find("Body")->property("text").toString(), "<b>from\noutside</b>");
     EXPECT_EQ(root.property("edits"), 0);
+
+    root.setProperty("stored", "10\u00A0kg\nnet");
+    stage.press(Qt::Key_End, Qt::ControlModifier);
+    stage.type("!");
+    EXPECT_EQ(root.property("stored").toString(), "10\u00A0kg\nnet!");
 }
 
 TEST_F(Controls, DateFieldIsTypedAndSteppedPartByPart) {
