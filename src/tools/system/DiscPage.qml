@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrin.Kit
 
-// A page that is a large symbol on a disc, with its children in a column beside it.
+// At the top of a page: a large symbol on a disc, with its children in a column beside it.
 Item {
     id: root
 
@@ -13,7 +13,7 @@ Item {
 
     Rectangle {
         id: disc
-        anchors.verticalCenter: parent.verticalCenter
+        y: Math.max(0, Math.round((column.height - height) / 2))
         width: 76
         height: 76
         radius: 38
@@ -24,7 +24,8 @@ Item {
 
     ColumnLayout {
         id: column
-        anchors { left: disc.right; leftMargin: 18; right: parent.right; verticalCenter: parent.verticalCenter }
+        anchors { left: disc.right; leftMargin: 18; right: parent.right }
+        y: Math.max(0, Math.round((disc.height - height) / 2))
         spacing: 8
     }
 }
