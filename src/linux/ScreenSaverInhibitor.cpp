@@ -17,6 +17,8 @@ constexpr auto screenSaver = "org.freedesktop.ScreenSaver";
 QDBusPendingCall ask(const QString& owner, const QString& method, const QVariantList& arguments) {
     auto request = QDBusMessage::createMethodCall(owner, "/org/freedesktop/ScreenSaver", screenSaver, method);
     request.setArguments(arguments);
+    // A saver started by the request would be asked again as it appears, and one cookie never handed back.
+    request.setAutoStartService(false);
     return QDBusConnection::sessionBus().asyncCall(request);
 }
 
