@@ -10,6 +10,7 @@
 #include "tools/files/FilesTool.h"
 #include "tools/focus/BreaksTool.h"
 #include "tools/focus/SoundsTool.h"
+#include "tools/home/HomeTool.h"
 #include "tools/lookup/LookupFaces.h"
 #include "tools/message/MessageTool.h"
 #include "tools/notes/NotesListTool.h"
@@ -42,6 +43,7 @@ ToolCatalog::ToolCatalog(const Services& services) {
                                   .renamedIDs = {{"scratchpad", "notes"}}};
     m_registry = make<ToolRegistry>(std::move(catalog), services.clock, services.preferences,
                                     services.celebrations, services.pins);
+    m_registry->toolOf<HomeTool>()->setRegistry(m_registry);
 }
 
 // Latest first, since each may hold those made before it.
@@ -125,6 +127,7 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
         make<CalculatorTool>(*lookup),
         make<UnitsConverterTool>(s.clock, s.http, s.pasteboard, s.preferences),
     };
+    tools.prepend(make<HomeTool>(tools, s.preferences));
     return tools;
 }
 

@@ -118,11 +118,17 @@ QString shortTime(const QDateTime& date, const QTimeZone& zone) {
     return formatFields(date, "jm", zone);
 }
 
-QString relative(const QDateTime& date, const QDateTime& now) {
+QString relative(const QDateTime& date, const QDateTime& now, Units units) {
     const auto [amount, unit] = largestUnit(date, now);
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString text;
-    icu::RelativeDateTimeFormatter(Icu::locale({}), status).format(double(amount), unit, text, status);
+    const icu::RelativeDateTimeFormatter formatter(Icu::locale({}), nullptr,
+                                                   units == Units::wide ? UDAT_STYLE_LONG : UDAT_STYLE_SHORT,
+                                                   UDISPCTX_CAPITALIZATION_NONE, status);
+    if (units == Units::wide || amount == 0)
+        formatter.format(double(amount), unit, text, status);
+    else
+        formatter.formatNumeric(double(amount), unit, text, status);
     return Icu::string(text);
 }
 

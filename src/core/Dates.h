@@ -30,8 +30,11 @@ QString formatFields(const QDateTime& date, const QString& skeleton, const QTime
 /// Hour and minute as the locale writes them.
 QString shortTime(const QDateTime& date, const QTimeZone& zone = {});
 
+/// Apart from "now", brief units always come with a number, as in "5 min. ago" and "1 day ago".
+enum class Units { wide, brief };
+
 /// A phrase in the largest unit that fits: "now", "in 2 hours", "tomorrow", "last week".
-QString relative(const QDateTime& date, const QDateTime& now);
+QString relative(const QDateTime& date, const QDateTime& now, Units units = Units::wide);
 /// The distance in its two largest units: "12 sec", "2 min, 5 sec", "1 hr, 3 min".
 QString elapsed(const QDateTime& date, const QDateTime& now);
 

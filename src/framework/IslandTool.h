@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
+#include <typeinfo>
 
 /// The base of every tool: an identity, and what the island may ask of it. The operations are read often, so
 /// they are cheap and change nothing.
@@ -47,3 +48,12 @@ private:
     const QString m_symbol;
     const QString m_category;
 };
+
+/// The first tool of exactly this class, or null.
+template <class Tool>
+Tool* firstToolOf(const QList<IslandTool*>& tools) {
+    for (IslandTool* tool : tools)
+        if (typeid(*tool) == typeid(Tool))
+            return static_cast<Tool*>(tool);
+    return nullptr;
+}

@@ -6,8 +6,6 @@
 
 #include <QHash>
 
-#include <typeinfo>
-
 class Celebrations;
 class NotchPins;
 class Preferences;
@@ -41,10 +39,7 @@ public:
     /// The first tool of exactly this class.
     template <class Tool>
     Tool* toolOf() const {
-        for (IslandTool* tool : tools())
-            if (typeid(*tool) == typeid(Tool))
-                return static_cast<Tool*>(tool);
-        return nullptr;
+        return firstToolOf<Tool>(tools());
     }
     QString tabLabel(const IslandTool& tool) const;
 

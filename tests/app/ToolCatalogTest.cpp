@@ -7,6 +7,23 @@ struct Catalog : testing::Test, FakeServices {
     ToolCatalog catalog{services};
 };
 
+TEST_F(Catalog, ListsItsToolsInOrderAndStartsWithTenTabs) {
+    const auto ids = [](const QList<IslandTool*>& tools) {
+        QStringList ids;
+        for (const IslandTool* tool : tools)
+            ids << tool->id();
+        return ids.join(u' ');
+    };
+    EXPECT_EQ(
+        ids(catalog.registry().tools()),
+        "home nowplaying audiooutput shelf converter screenshots downloads airdrop zip notes clipboard "
+        "todos top3 message teleprompter timers screentime breaks sounds clocks countdown planner stats "
+        "keepawake darkmode weather commands ports devutils aiusage colourpicker contrast ruler fonts "
+        "classes deadlines dictionary calculator units");
+    EXPECT_EQ(ids(catalog.registry().visibleTabs()),
+              "home nowplaying shelf notes clipboard timers screentime stats weather aiusage");
+}
+
 // Any warning from QML, and any symbol without an icon, fails the test.
 TEST_F(Catalog, EveryPageDrawsAndLeavesNothingTickingBehind) {
     Stage stage(clock, workspace);

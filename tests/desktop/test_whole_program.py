@@ -1,0 +1,24 @@
+"""Every tool in the real program, from its launch to its status menu."""
+
+import unittest
+
+from driver import *
+
+
+class WholeProgram(DesktopTest):
+    def test_every_tool_opens_and_the_status_menu_quits(self):
+        program = self.launch()
+        program.open()
+        program.find("Home", "heading")
+        tools = program.tool_names()
+        self.assertEqual(len(tools), 38)
+        for tool in tools:
+            program.open_tool(tool)
+        program.close()
+
+        click_at(1280 - 110, 800 - 13, button=3)
+        program.click("Quit Tavrin")
+        self.assertEqual(program.process.wait(30), 0)
+
+
+unittest.main()
