@@ -16,7 +16,7 @@ class WholeProgram(DesktopTest):
             program.open_tool(tool)
         program.close()
 
-        click_at(1280 - 110, 800 - 13, button=3)
+        click_at(1280 - 12, 800 - 13, button=3)  # the status item, at the end of the tray
         program.click("Quit Tavrin")
         self.assertEqual(program.process.wait(30), 0)
 

@@ -89,5 +89,5 @@ TEST_F(DesignKit, RulerKeepsADraggedRectangleAndClosesOnAClick) {
     EXPECT_DOUBLE_EQ(ruler->labelPlate().bottom(), 600 - 14);
 
     QTest::mouseClick(ruler, Qt::LeftButton, {}, {5, 5});
-    EXPECT_FALSE(ruler->isVisible());
+    EXPECT_FALSE(screenCover.window && screenCover.window->isVisible());
 }

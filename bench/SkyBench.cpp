@@ -1,0 +1,52 @@
+// The real program asks only the real weather service, so here the island is put together around a fake one.
+
+#include "Report.h"
+#include "app/ToolCatalog.h"
+#include "island/IslandController.h"
+#include "kit/KitEngine.h"
+#include "linux/X11Panel.h"
+#include "support/FakeServices.h"
+#include "tools/weather/ForecastAnswer.h"
+#include "tools/weather/WeatherTool.h"
+
+#include <QEventLoop>
+
+#include <ctime>
+
+namespace {
+
+struct OnTheDesktop : FakeServices {
+    SystemClock clock;
+    X11PanelMaker panels;
+    const Services services = Services::of(*this);
+};
+
+void runFor(std::chrono::seconds duration) {
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+TEST(Sky, ClosedIsland) {
+    OnTheDesktop desktop;
+    const ToolCatalog catalog(desktop.services);
+    KitEngine engine(desktop.clock, desktop.workspace);
+    const IslandController island({.frame = {0, 0, 1280, 800}}, catalog.registry(), desktop.services, {},
+                                  engine);
+
+    auto* weather = catalog.registry().toolOf<WeatherTool>();
+    ForecastAnswer thunderstorm;
+    thunderstorm.current["weather_code"] = 95;
+    weather->choose({"Pune", "India", 18.5, 73.9});
+    desktop.http.answerLast(thunderstorm.bytes());
+    weather->setOnNotch(true);
+    ASSERT_EQ(catalog.registry().compactTool(), weather);
+
+    runFor(2s);
+    const std::clock_t before = std::clock();
+    runFor(10s);
+    Report::atMost("Processor, closed with the sky", double(std::clock() - before) / CLOCKS_PER_SEC * 10, 4,
+                   "%");
+}
