@@ -2,6 +2,8 @@
 
 #include "core/Dates.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace {
@@ -32,7 +34,11 @@ std::optional<QTimeZone> WorldClocks::zone(const QString& identifier) {
     // Qt takes the identifier for a path below the zone database, and an empty one for the local zone.
     if (identifier.isEmpty() || identifier.contains(".."))
         return std::nullopt;
-    const QTimeZone zone(identifier.toUtf8());
+    // It also reads any bare word as a POSIX rule, and its list lacks the older names, such as "Japan".
+    const QByteArray name = identifier.toUtf8();
+    if (!QFileInfo("/usr/share/zoneinfo/" + identifier).isFile() && !QTimeZone::isTimeZoneIdAvailable(name))
+        return std::nullopt;
+    const QTimeZone zone(name);
     return zone.isValid() ? std::optional(zone) : std::nullopt;
 }
 

@@ -14,7 +14,8 @@ struct Clocks : testing::Test, FakeServices {
 };
 
 TEST_F(Clocks, OnlyKnownAndNewZonesAreAddedAndAnEmptyListStaysEmpty) {
-    for (const char* identifier : {"Europe/London", "Mars/Olympus", "", "../zoneinfo/UTC", "Asia/Dubai"})
+    for (const char* identifier :
+         {"Europe/London", "Mars/Olympus", "Atlantis", "Europe", "", "../zoneinfo/UTC", "Asia/Dubai"})
         time.addClock(identifier);
     EXPECT_THAT(relaunched(), ElementsAre("Europe/London", "America/New_York", "Asia/Tokyo", "Asia/Dubai"));
     time.setClockIDs({});
