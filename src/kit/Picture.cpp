@@ -3,6 +3,9 @@
 #include <QPainterPath>
 
 void Picture::setSource(const QVariant& source) {
+    const qint64 image = source.value<QImage>().cacheKey();
+    if (image != 0 && image == m_source.value<QImage>().cacheKey())
+        return;
     m_source = source;
     emit lookChanged();
 }

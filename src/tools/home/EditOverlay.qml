@@ -20,7 +20,6 @@ MouseArea {
         const point = mapToItem(grid, mouse.x, mouse.y)
         if (!pressed || (!cell.isDragged && Math.hypot(point.x - origin.x, point.y - origin.y) < 6))
             return
-        home.drag(cell.id, point)
         dragged(point)
     }
     onPressedChanged: if (!pressed) home.endDrag()

@@ -10,6 +10,7 @@ Item {
     required property HomeTool tool
 
     // Leaving by any road keeps the edits.
+    onEnabledChanged: if (!enabled) page.finishEditing()
     Component.onDestruction: page.finishEditing()
 
     HomePage {
@@ -68,7 +69,12 @@ Item {
 
                 HomeWidgetCell {
                     home: page
-                    onDragged: point => scroll.reveal(point.y - 16, point.y + 16)
+                    onDragged: point => {
+                        if (!scroll.contains(grid.mapToItem(scroll, point)))
+                            return
+                        page.drag(row.id, point)
+                        scroll.reveal(point.y - 16, point.y + 16)
+                    }
                 }
             }
         }
@@ -78,9 +84,11 @@ Item {
             y: grid.height + 12
             width: root.width
             active: page.addable.length > 0
+            opacity: active ? 1 : 0
             sourceComponent: AddWidgetsRow { home: page }
 
             Behavior on y { PageSpring {} }
+            Behavior on opacity { PageSpring {} }
         }
     }
 

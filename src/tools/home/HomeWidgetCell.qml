@@ -9,6 +9,7 @@ PlainButton {
     required property HomePage home
     required property var row
     property real editing: home.isEditing ? 1 : 0
+    property real presence: 1
 
     signal dragged(point point)
 
@@ -18,10 +19,11 @@ PlainButton {
     height: row.frame.height
     radius: 14
     fill: Ink.fill
-    opacity: row.isDragged ? 0.4 : 1
+    opacity: presence * (row.isDragged ? 0.4 : 1)
     label: row.title
     help: home.isEditing ? "" : "Open " + row.title
     onClicked: home.open(row.id)
+    Component.onCompleted: if (home.isEditing) arrival.start()
 
     Accessible.description: "Open " + row.title
 
@@ -31,7 +33,10 @@ PlainButton {
     Behavior on height { PageSpring {} }
     Behavior on editing { PageSpring {} }
 
+    PageSpring { id: arrival; target: root; property: "presence"; from: 0; to: 1 }
+
     HomeWidgetContent {
+        enabled: !root.home.isEditing
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 12

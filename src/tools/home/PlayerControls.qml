@@ -7,9 +7,9 @@ Row {
     required property Piece player
     property real diameter
 
+    // Greyed buttons still take their clicks, which would otherwise open the tool; the engine ignores them.
     spacing: 4
-    enabled: player.values.isKnown
-    opacity: enabled ? 1 : 0.5
+    opacity: player.values.isKnown ? 1 : 0.5
 
     WidgetRoundButton {
         visible: root.player.values.skips

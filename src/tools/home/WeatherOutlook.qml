@@ -16,7 +16,6 @@ Piece {
     Column {
         id: now
         x: symbol.width + 10
-        y: 3
         width: root.width - x
         spacing: 2
 
@@ -25,7 +24,7 @@ Piece {
     }
 
     WidgetList {
-        y: now.y + now.height + 9
+        y: now.y + now.height + 6
         width: root.width
         widget: root.widget
         values: root.values

@@ -16,7 +16,6 @@ Piece {
         height: root.height
         text: root.values.label
         size: 10.5
-        minimumScale: 0.85
         color: Ink.white(0.72)
         Accessible.ignored: true
     }
