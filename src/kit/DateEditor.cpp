@@ -63,7 +63,8 @@ void DateEditor::type(const QString& key) {
         return;
     }
 
-    const auto [value, first, last] = range(field);
+    // The month may be typed after the day, so any month's day is taken, and kept until then.
+    const int first = range(field).first, last = field == u'd' ? 31 : range(field).last;
     m_typed += QString::number(key[0].digitValue());
     if (m_typed.toInt() > last)
         m_typed = m_typed.right(1);
@@ -105,10 +106,12 @@ DateEditor::Range DateEditor::range(char16_t field) const {
 void DateEditor::set(char16_t field, int value) {
     const auto chosen = [&](char16_t other) { return field == other ? value : range(other).value; };
     const QDate month(chosen(u'y'), chosen(u'M'), 1);
+    if (field == u'd')
+        m_wantedDay = value;
+    const int day = qMin(m_wantedDay.value_or(range(u'd').value), month.daysInMonth());
     const int clockHour = field == u'K' ? value : chosen(u'h');
     const int hour = field == u'H' ? value : clockHour % 12 + 12 * (field == u'B' ? value : chosen(u'a'));
-    const QDateTime date(month.addDays(qMin(chosen(u'd'), month.daysInMonth()) - 1),
-                         QTime(hour, chosen(u'm')));
+    const QDateTime date(month.addDays(day - 1), QTime(hour, chosen(u'm')));
     if (field != 0 && date.isValid())
         emit edited(date);
 }

@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 /// The rules of `DateField`: a date as the locale's row of parts, each of which is stepped or typed.
 class DateEditor : public QObject {
     Q_OBJECT
@@ -51,4 +53,5 @@ private:
     bool m_showsDate = true;
     int m_current = -1;
     QString m_typed;
+    std::optional<int> m_wantedDay;
 };

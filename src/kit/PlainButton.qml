@@ -26,7 +26,11 @@ T.AbstractButton {
     Accessible.description: help
     Accessible.onPressAction: clicked()
 
-    onPressed: Overlays.hideTip(root)
+    onPressed: {
+        Overlays.hideTip(root)
+        // A button takes no focus, so a word that is still being composed would be missing from what it acts on.
+        Qt.inputMethod.commit()
+    }
 
     Tip { parent: root; text: root.help }
 }

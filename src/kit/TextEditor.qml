@@ -28,19 +28,24 @@ ScrollView {
 
     contentHeight: edit.height
     onTextChanged: edit.take(text)
-    Component.onCompleted: edit.take(text)
+    Component.onCompleted: {
+        edit.take(text)
+        edit.taking = false
+    }
 
     TextEdit {
         id: edit
 
-        property bool taking: false
+        // True from the start, since the first text is loaded only when the editor is complete.
+        property bool taking: true
 
         function take(value) {
             if (value === EditorText.of(textDocument))
                 return
+            const wasTaking = taking
             taking = true
             text = value
-            taking = false
+            taking = wasTaking
         }
 
         width: root.width

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double frameSeconds = 1.0 / 60;
+constexpr double frameSeconds = 0.016;
 
 Clock::Duration duration(double seconds) {
     return Clock::Duration(qint64(std::ceil(seconds * 1000)));

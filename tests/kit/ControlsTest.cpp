@@ -56,6 +56,12 @@ TEST_F(Controls, DateFieldIsTypedAndSteppedPartByPart) {
     stage.click("11");
     stage.press(Qt::Key_Up);
     EXPECT_EQ(field.property("date").toDateTime(), at("2027-02-14 12:30"));
+
+    stage.click("14");
+    stage.type("31");
+    stage.click("2");
+    stage.type("12");
+    EXPECT_EQ(field.property("date").toDateTime(), at("2027-12-31 12:30"));
 }
 
 TEST_F(Controls, MenuStaysInsideTheWindowAndReportsItsChoice) {

@@ -15,7 +15,8 @@ HomeWidgetModel::~HomeWidgetModel() {
 int HomeWidgetModel::tickSeconds() const {
     if (HomeWidget(m_widget) == clocks)
         return 60;
-    const bool hasMovingBar = m_content.value("isPlaying").toBool() && m_content.value("hasProgress").toBool();
+    const bool hasMovingBar =
+        m_content.value("isPlaying").toBool() && m_content.value("hasProgress").toBool();
     return HomeWidget(m_widget) == upNext || hasMovingBar ? 1 : 0;
 }
 

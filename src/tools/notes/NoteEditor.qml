@@ -20,7 +20,7 @@ ColumnLayout {
         horizontalPadding: 5
         placeholder: "Start typing. The first line becomes the title."
         text: root.note.body ?? ""
-        onEdited: text => root.model.edit(root.noteID, text)
+        onEdited: text => { if (root.note.id === root.noteID) root.model.edit(root.noteID, text) }
     }
 
     Rectangle {

@@ -15,6 +15,8 @@ PlainButton {
     fill: Ink.white(row.isSelected ? 0.14 : 0)
     label: row.title ?? ""
 
+    Accessible.ignored: isHeading
+
     Label {
         x: 6
         y: 4

@@ -65,6 +65,11 @@ void NotesListModel::select(const QUuid& id) {
     disarm();
 }
 
+int NotesListModel::newNote() {
+    const QString key = m_tool->engine().newNote().toString();
+    return int(rows().indexOf(key));
+}
+
 void NotesListModel::armDelete() {
     m_armedID = shownNote()->id;
     m_disarmTimers.push_back(KitEngine::of(*this).clock().delay(confirmationTime, [this] { disarm(); }));

@@ -31,7 +31,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     Q_INVOKABLE void select(const QUuid& id);
-    Q_INVOKABLE void newNote() { m_tool->engine().newNote(); }
+    /// Gives its row, or −1 while the search hides it.
+    Q_INVOKABLE int newNote();
     Q_INVOKABLE void edit(const QUuid& id, const QString& body) { m_tool->engine().updateNote(id, body); }
 
     // These act on the shown note.

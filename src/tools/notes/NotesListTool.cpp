@@ -8,8 +8,6 @@
 #include "platform/Workspace.h"
 #include "tools/shelf/ShelfTool.h"
 
-#include <QRegularExpression>
-
 NotesListTool::NotesListTool(NotesTool& engine, ShelfTool* shelf, NotchPins& pins, Pasteboard& pasteboard,
                              SystemSounds& sounds, Workspace& workspace)
     : LinkedTool("notes", "Notes", "note.text", "Writing", engine),
@@ -50,9 +48,14 @@ QString NotesListTool::fileName(const QString& title) {
     constexpr int mostCharacters = 60;
     // A name may have 255 bytes, and needs room for a number and the extension.
     constexpr int mostBytes = 240;
-    static const QRegularExpression unfit(R"([/:\\\p{Cc}]|^\.)");
 
-    QStringList characters = Text::characters(Text::prefix(title, mostCharacters).replace(unfit, "-"));
+    QString name = QString::fromUtf8(Text::prefix(title, mostCharacters).toUtf8());
+    for (QChar& unit : name)
+        if (QStringView(u"/:\\").contains(unit) || unit.category() == QChar::Other_Control)
+            unit = u'-';
+    if (name.startsWith(u'.'))
+        name[0] = u'-';
+    QStringList characters = Text::characters(name);
     while (characters.join(QString()).toUtf8().size() > mostBytes)
         characters.removeLast();
     return (characters.isEmpty() ? Note().title() : characters.join(QString())) + ".txt";

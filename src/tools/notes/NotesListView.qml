@@ -35,8 +35,7 @@ Item {
                 label: "New note"
                 onClicked: {
                     notes.query = ""
-                    notes.newNote()
-                    list.positionViewAtBeginning()
+                    list.positionViewAtIndex(notes.newNote(), ListView.Contain)
                 }
             }
         }
@@ -76,7 +75,7 @@ Item {
                 anchors.margins: 10
                 model: notes
                 noteID: row
-                note: root.shown
+                note: root.shown.id === row ? root.shown : ({})
             }
         }
 

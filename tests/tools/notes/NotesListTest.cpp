@@ -26,6 +26,7 @@ TEST_F(NotesList, AnExportIsAVisibleFileInTheNotesFolderWhateverTheTitle) {
                                                  {"Budget 2.5", "Budget 2.5 2.txt"},
                                                  {" \n", "New note.txt"},
                                                  {"../../up", "-.-..-up.txt"},
+                                                 {QString("../") + QChar(0xD800), "-.-?.txt"},
                                                  {QString("a") + QChar(0) + "\x1b[b", "a--[b.txt"},
                                                  {QString(70, u'x'), QString(60, u'x') + ".txt"},
                                                  {family.repeated(60), family.repeated(9) + ".txt"}};
@@ -61,6 +62,16 @@ TEST_F(NotesList, TheSearchNarrowsTheSectionsButNotTheEditor) {
     EXPECT_TRUE(stage.shows("No notes match."));
     stage.click("New note");
     EXPECT_THAT(stage.names(), IsSupersetOf({"STARRED", "Old", "0 words · Saved"}));
+}
+
+TEST_F(NotesList, ShowingANoteNeverRewritesIt) {
+    const QString body = "one\r\ntwo\u2028three";
+    const QUuid first = write(body), second = write(body + "!");
+    stage.showPage(tool);
+    engine.setSelectedNoteID(first);
+    stage.picture();
+    EXPECT_EQ(engine.note(first)->body, body);
+    EXPECT_EQ(engine.note(second)->body, body + "!");
 }
 
 TEST_F(NotesList, UndoSurvivesSavingAndStaysWithinItsNote) {
