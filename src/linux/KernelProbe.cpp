@@ -87,10 +87,12 @@ QHash<QString, SystemProbe::InterfaceBytes> KernelProbe::interfaces() const {
         const QString folder = m_root + "/sys/class/net/" + name;
         const InterfaceBytes bytes{quint32(columns[receivedColumn].toULongLong()),
                                    quint32(columns[sentColumn].toULongLong())};
+        // An adapter that is plugged in again counts from 0, which under its old key would pass for a wrap.
+        const QString key = name + u'#' + KernelFiles::read(folder + "/ifindex");
         if (QFile::exists(folder + "/device"))
-            hardware[name] = bytes;
+            hardware[key] = bytes;
         else if (!QFile::exists(folder + "/bridge") && !QFile::exists(folder + "/tun_flags"))
-            links[name] = bytes;
+            links[key] = bytes;
     }
     return hardware.isEmpty() ? links : hardware;
 }

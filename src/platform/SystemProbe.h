@@ -52,7 +52,7 @@ public:
     virtual BatteryWear batteryWear() const = 0;
     virtual std::optional<ProcessorTicks> processorTicks() const = 0;
     virtual std::optional<Memory> memory() const = 0;
-    /// By name, without those whose traffic also passes through another.
+    /// By a key that begins with the name, without those whose traffic also passes through another.
     virtual QHash<QString, InterfaceBytes> interfaces() const = 0;
     virtual std::optional<Disk> disk() const = 0;
     virtual ThermalState thermalState() const = 0;

@@ -52,10 +52,10 @@ TEST_F(Kernel, CountsTrafficOnceWhereThereIsHardware) {
     root.write("proc/net/dev", "Inter-| Receive\n face |bytes\n"
                                " wlan0:4294967301 1 0 0 0 0 0 0 7 1 0 0 0 0 0 0\n"
                                "   wg0: 100 1 0 0 0 0 0 0 100 1 0 0 0 0 0 0\n");
-    write("net/wlan0", {"device="});
-    EXPECT_EQ(probe.interfaces().keys(), QStringList{"wlan0"});
-    EXPECT_EQ(probe.interfaces()["wlan0"].received, 5u);
-    EXPECT_EQ(probe.interfaces()["wlan0"].sent, 7u);
+    write("net/wlan0", {"device=", "ifindex=3"});
+    EXPECT_EQ(probe.interfaces().keys(), QStringList{"wlan0#3"});
+    EXPECT_EQ(probe.interfaces()["wlan0#3"].received, 5u);
+    EXPECT_EQ(probe.interfaces()["wlan0#3"].sent, 7u);
 }
 
 TEST_F(Kernel, TheThermalStateFollowsTheTripPoints) {

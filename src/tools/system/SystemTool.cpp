@@ -1,7 +1,5 @@
 #include "tools/system/SystemTool.h"
 
-#include "core/Dates.h"
-#include "core/Numbers.h"
 #include "framework/AppleScript.h"
 #include "platform/Appearance.h"
 #include "tools/system/SystemReadouts.h"
@@ -132,16 +130,15 @@ QString SystemTool::keepAwakeText() const {
         return "Off";
     if (m_keepAwakeUntil == distantFuture())
         return "On until you turn it off";
-    const qint64 minutes =
-        std::max<qint64>(1, Numbers::truncated(Dates::secondsBetween(m_clock.now(), *m_keepAwakeUntil) / 60));
+    // The present millisecond is already under way: half an hour just chosen reads "29 more min".
+    const qint64 minutes = std::max<qint64>(1, (m_clock.now().msecsTo(*m_keepAwakeUntil) - 1) / 60'000);
     if (minutes < 60)
         return QString("On for %1 more min").arg(minutes);
     return QString("On for %1 h %2 min more").arg(minutes / 60).arg(minutes % 60);
 }
 
-// The moment of choosing already counts, however fine the clock is: half an hour reads "29 more min".
 void SystemTool::keepAwake(int minutes) {
-    stayAwake(m_clock.now().addSecs(minutes * qint64(60)).addMSecs(-1));
+    stayAwake(m_clock.now().addSecs(minutes * qint64(60)));
 }
 
 void SystemTool::keepAwake() {
