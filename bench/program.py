@@ -13,6 +13,7 @@ from driver import *
 
 FLOOR = str(Path(PROGRAM).parent / "bench/bin/floor")
 server = display.Display()
+earlier_focus = server.get_input_focus().focus
 
 
 def row(what, figure, budget, unit, budget_text=None):
@@ -93,17 +94,22 @@ def survey():
 
 def open_island():
     point(*NOTCH)
-    time.sleep(0.3)
+    time.sleep(1)
 
 
 def show(tool, places):
+    """Through the grid. The dark plate of the Back button tells that the tool has opened."""
+    def has_back_button():
+        return max(pixels(372, 9)) > 20
+
     point(*places["grid"], click=True)
-    time.sleep(0.1)
+    wait_until(lambda: max(pixels(*map(round, places["search"]))) > 25, "the search field")
     point(*places["search"], click=True)
-    time.sleep(0.03)
+    wait_until(lambda: not has_back_button() and server.get_input_focus().focus != earlier_focus, "the keys")
     output("xdotool", "key", "--delay", "0", "ctrl+a", "type", "--delay", "0", tool)
-    time.sleep(0.05)
+    time.sleep(0.1)
     point(*places[f"Open {tool}"], click=True)
+    wait_until(has_back_button, tool)
     time.sleep(0.15)
 
 
@@ -171,23 +177,27 @@ def measure_memory(tools, places):
 
 def measure_processor(places):
     _, process = launch(PROGRAM)
+    time.sleep(5)  # what it does once, soon after launch, is not its rest
     row("Processor, closed and plain", load(process), 0.3, "%")
     row("The same while the pointer moves elsewhere",
         load(process, meanwhile=lambda: point(100 + time.monotonic() % 1 * 900, 650)), 0.3, "%")
 
     track = HOME / "track.ogg"
     output("ffmpeg", "-y", "-f", "lavfi", "-i", "sine=d=120", track)
-    player = subprocess.Popen(["mpv", "--no-video", "--really-quiet", track], stdin=subprocess.DEVNULL)
+    player = subprocess.Popen(["mpv", "--no-video", "--ao=null", "--really-quiet", track], stdin=subprocess.DEVNULL)
     time.sleep(3)
     row("Processor, closed with the equaliser", load(process), 4, "%")
     end(player)
 
-    for tool, what, budget in (("Timers", "the face and a running timer", 1), ("Message", "a message", 4)):
+    for tool, what, budget, edge in (("Timers", "the face and a running timer", 1, 470), ("Message", "a message", 4, 398)):
         open_island()
         show(tool, places)
         time.sleep(0.5)
         point(*places[f"{tool} button"], click=True)
-        row(f"Processor, closed with {what}", load(process), budget, "%")
+        time.sleep(0.3)
+        figure = load(process)
+        assert not any(pixels(edge, 2)) and any(pixels(edge - 10, 20)), f"The closed island did not show {what}"
+        row(f"Processor, closed with {what}", figure, budget, "%")
     end(process)
 
 

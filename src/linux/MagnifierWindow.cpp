@@ -23,7 +23,7 @@ MagnifierWindow::MagnifierWindow(QImage picture) : m_picture(std::move(picture))
 }
 
 bool MagnifierWindow::event(QEvent* event) {
-    const auto* pointer = static_cast<QSinglePointEvent*>(event);
+    const auto* pointer = event->isSinglePointEvent() ? static_cast<QSinglePointEvent*>(event) : nullptr;
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::MouseMove:

@@ -1,4 +1,7 @@
-"""Starts the program with each of several bad values under every key, and opens every tool."""
+"""Starts the program with each of several bad values under every key, and opens every tool.
+
+Arguments choose among the values by their positions, so that several runs can share the work.
+"""
 
 import datetime
 
@@ -11,7 +14,7 @@ keys = [key + ending for key in sorted(set(re.findall(r'"(tavrin\.[\w.]+)"', sou
 
 BAD = [("string", "\x01<b>garbage"), ("data", b"\xff\x00{["), ("data", b'[{"id":1e999},null,"x"]'), ("data", b'["x"]'),
        ("int", -2**63), ("real", 1e308), ("strings", "[1,"), ("bool", "text"), ("no such kind", None)]
-for kind, value in BAD:
+for kind, value in [BAD[int(position)] for position in sys.argv[1:]] or BAD:
     shutil.rmtree(DATA, ignore_errors=True)
     for key in keys:
         Preferences.store(key, value, kind)

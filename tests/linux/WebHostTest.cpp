@@ -32,12 +32,13 @@ Response site(const Request& request) {
     if (path == "/login" || path == "/auth/login" || path == "/dashboard")
         return page(
             R"html(<button style="position: fixed; inset: 0" onclick="open('/popup', '', 'popup')">Log in</button>
-                           <script>onmessage = () => location = '/home'</script>)html");
+                           <script>onmessage = event => { event.source.close(); location = '/home' }</script>)html");
     if (path == "/popup")
-        return page("<script>opener.postMessage('done'); close()</script>",
+        return page("<script>opener.postMessage('done')</script>",
                     {{"Set-Cookie", "key=s3cret; Path=/; HttpOnly"}});
+    // Each load of a page is one check of the sign-in, and on a busy machine a check can time out.
     if (path == "/home")
-        return page("Welcome");
+        return page("Welcome", {{"Refresh", "5"}});
     if (request.headers["cookie"] != "key=s3cret")
         return {"{}", 401};
     if (path == "/backend-api/wham/usage" && request.headers["authorization"] != "Bearer t0ken")
