@@ -1,6 +1,7 @@
-#include "island/FaceCanvas.h"
+#include "island/BuddyFace.h"
 
 #include "core/Assign.h"
+#include "kit/KitEngine.h"
 #include "kit/Symbols.h"
 
 #include <QCursor>
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr double eyeGap = 5;
+constexpr auto frameTime = 33ms;
+/// Shorter than a blink, so that looking this far ahead misses none.
+constexpr auto restTime = 250ms;
 
 double glance() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -23,21 +27,36 @@ double coarse(double value) {
 
 } // namespace
 
-FaceCanvas::FaceCanvas() {
+BuddyFace::BuddyFace() {
     setImplicitSize(26, 14);
-    connect(this, &FaceCanvas::momentChanged, this, &FaceCanvas::pose);
+    connect(this, &BuddyFace::moodChanged, this, &BuddyFace::pose);
 }
 
-void FaceCanvas::pose() {
+void BuddyFace::componentComplete() {
+    PaintedItem::componentComplete();
+    pose();
+}
+
+void BuddyFace::pose() {
+    if (!isComponentComplete())
+        return;
+    Clock& clock = KitEngine::of(*this).clock();
     const auto mood = IslandMood(m_mood);
-    FacePose pose = FacePose::at(mood, m_time, mood == IslandMood::idle ? glance() : 0);
+    const double time = clock.referenceSeconds(), look = mood == IslandMood::idle ? glance() : 0;
+    const FacePose exact = FacePose::at(mood, time, look);
+
+    FacePose pose = exact;
     pose.offset = {coarse(pose.offset.x()), coarse(pose.offset.y())};
     pose.eye.setHeight(coarse(pose.eye.height()));
-    if (assign(m_pose, pose))
+    const bool hasMoved = assign(m_pose, pose);
+    if (hasMoved)
         update();
+
+    const bool rests = !hasMoved && exact == FacePose::at(mood, time + restTime / 1.0s, look);
+    m_nextPose = clock.delay(rests ? restTime : frameTime, [this] { this->pose(); });
 }
 
-void FaceCanvas::paint(QPainter* painter) {
+void BuddyFace::paint(QPainter* painter) {
     painter->setPen(Qt::NoPen);
     painter->setBrush(m_pose.colour);
     for (const int side : {-1, 1}) {
