@@ -10,6 +10,9 @@ EDITOR = "Start typing. The first line becomes the title."
 
 class Writing(DesktopTest):
     def test_every_character_outlives_a_kill(self):
+        # A layout with a real dead key: one that xdotool borrows is given back before a busy program has read it.
+        output("setxkbmap", "us", "intl")
+        self.addCleanup(output, "setxkbmap", "us", "basic")
         program = self.launch()
         program.open_tool("Notes")
         program.click("New note")
