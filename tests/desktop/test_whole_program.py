@@ -16,8 +16,12 @@ class WholeProgram(DesktopTest):
             program.open_tool(tool)
         program.close()
 
-        click_at(1280 - 12, 800 - 13, button=3)  # the status item, at the end of the tray
-        program.click("Quit Tavrin")
+        # Qt leaves pop-up menus out of the accessibility tree, so the menu is known by its pixels.
+        beside_tray = (1130, 750, 25, 50)
+        desktop = screenshot(area=beside_tray)
+        click_at(1280 - 12, 800 - 13, button=3)
+        wait_until(lambda: screenshot(area=beside_tray) != desktop, "the status menu")
+        press("Down", "Return")
         self.assertEqual(program.process.wait(30), 0)
 
 
