@@ -36,9 +36,8 @@ Response site(const Request& request) {
     if (path == "/popup")
         return page("<script>opener.postMessage('done')</script>",
                     {{"Set-Cookie", "key=s3cret; Path=/; HttpOnly"}});
-    // Each load of a page is one check of the sign-in, and on a busy machine a check can time out.
     if (path == "/home")
-        return page("Welcome", {{"Refresh", "5"}});
+        return page("Welcome");
     if (request.headers["cookie"] != "key=s3cret")
         return {"{}", 401};
     if (path == "/backend-api/wham/usage" && request.headers["authorization"] != "Bearer t0ken")
