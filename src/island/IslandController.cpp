@@ -11,9 +11,12 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr auto closeDelay = 350ms;
+constexpr auto releaseDelay = 2s;
 constexpr QRect wholePanel({}, IslandLayout::panelSize);
 
 } // namespace
@@ -22,6 +25,7 @@ IslandController::IslandController(const ScreenInfo& screen, ToolRegistry& regis
                                    IslandLinks links, KitEngine& engine)
     : m_registry(registry),
       m_services(services),
+      m_engine(engine),
       m_overlays(engine.overlays()),
       m_model({NotchGeometry::notchSize(screen)}, registry, services, std::move(links)) {
     m_window.setTitle("Tavrin");
@@ -32,7 +36,7 @@ IslandController::IslandController(const ScreenInfo& screen, ToolRegistry& regis
 
     shapePanel();
     followFrame();
-    buildRootView(engine);
+    buildRootView();
     installMonitors();
     m_panel->show();
 }
@@ -44,8 +48,8 @@ IslandController::~IslandController() {
     m_panel->releaseKeyboard();
 }
 
-void IslandController::buildRootView(KitEngine& engine) {
-    QQmlComponent component(&engine, KitEngine::componentUrl("Island/IslandRootView"));
+void IslandController::buildRootView() {
+    QQmlComponent component(&m_engine, KitEngine::componentUrl("Island/IslandRootView"));
     m_rootView.reset(component.createWithInitialProperties(
         {{"model", QVariant::fromValue(&m_model)}, {"parent", QVariant::fromValue(m_window.contentItem())}}));
     if (!m_rootView)
@@ -122,6 +126,7 @@ void IslandController::setExpanded(bool open) {
     if (open == m_model.isExpanded())
         return;
     m_pendingClose.reset();
+    m_pendingRelease.reset();
     if (open)
         m_services.haptics.play(Haptics::Pattern::alignment);
     m_model.setExpanded(open);
@@ -131,9 +136,17 @@ void IslandController::setExpanded(bool open) {
         m_registry.setBackTarget(std::nullopt);
         m_panel->releaseKeyboard();
         m_hoverCanOpen = !pointerIsInside();
+        m_pendingRelease = m_services.clock.delay(releaseDelay, [this] { releaseMemory(); });
     }
     m_panel->setWatchesDesktop(open);
     setInputArea(hitRect());
+}
+
+// A closed island allocates too little for the script heap or the allocator to give back by themselves what
+// its pages used.
+void IslandController::releaseMemory() {
+    m_engine.collectGarbage();
+    malloc_trim(0);
 }
 
 void IslandController::mouseMoved(std::optional<QPointF> pointer) {

@@ -22,12 +22,13 @@ public:
     QQuickWindow& window() { return m_window; }
 
 private:
-    void buildRootView(KitEngine& engine);
+    void buildRootView();
     void installMonitors();
     bool eventFilter(QObject*, QEvent* event) override;
     bool filterOtherWindow(QEvent* event);
 
     void setExpanded(bool open);
+    void releaseMemory();
     /// None while the pointer is somewhere that the window cannot see.
     void mouseMoved(std::optional<QPointF> pointer);
     void clickedDesktop();
@@ -48,6 +49,7 @@ private:
 
     ToolRegistry& m_registry;
     const Services& m_services;
+    KitEngine& m_engine;
     Overlays& m_overlays;
     IslandViewModel m_model;
     QQuickWindow m_window;
@@ -60,4 +62,5 @@ private:
     QRect m_inputArea;
     bool m_hoverCanOpen = true;
     Clock::Timer m_pendingClose;
+    Clock::Timer m_pendingRelease;
 };

@@ -24,3 +24,7 @@ KitEngine& KitEngine::of(const QObject& object) {
 QUrl KitEngine::componentUrl(const QString& component) {
     return {"qrc:/qt/qml/Tavrin/" + component + ".qml"};
 }
+
+void KitEngine::keepCompiled(const QString& component) {
+    m_compiled.try_emplace(component, this, componentUrl(component));
+}

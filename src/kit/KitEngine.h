@@ -2,7 +2,10 @@
 
 #include "kit/Overlays.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
+
+#include <map>
 
 class Clock;
 class Workspace;
@@ -21,6 +24,9 @@ public:
     /// The address of a component named as in "Shelf/ShelfView".
     static QUrl componentUrl(const QString& component);
 
+    /// Otherwise Qt drops a type that nothing shows, and memory grows each time that it loads it again.
+    void keepCompiled(const QString& component);
+
     Clock& clock() const { return m_clock; }
     Workspace& workspace() const { return m_workspace; }
     Overlays& overlays() const { return m_overlays; }
@@ -29,4 +35,5 @@ private:
     Clock& m_clock;
     Workspace& m_workspace;
     Overlays& m_overlays = *new Overlays(this);
+    std::map<QString, QQmlComponent> m_compiled;
 };

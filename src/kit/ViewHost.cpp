@@ -67,6 +67,7 @@ void ViewHost::rebuild() {
 QQuickItem* ViewHost::build() {
     if (m_view.component.isEmpty())
         return nullptr;
+    KitEngine::of(*this).keepCompiled(m_view.component);
     QQmlComponent component(qmlEngine(this), KitEngine::componentUrl(m_view.component));
     m_item =
         qobject_cast<QQuickItem*>(component.isReady() ? component.beginCreate(qmlContext(this)) : nullptr);
