@@ -17,6 +17,12 @@ void collect(QQuickItem* item, QList<std::pair<QString, QQuickItem*>>& items) {
         collect(child, items);
 }
 
+const QQuickItem* listAround(const QQuickItem* item) {
+    while (item && !item->inherits("QQuickItemView"))
+        item = item->parentItem();
+    return item;
+}
+
 } // namespace
 
 QStringList Viewer::names() const {
@@ -27,10 +33,13 @@ QStringList Viewer::names() const {
 }
 
 QQuickItem* Viewer::find(const QString& name) const {
+    // A list builds its rows in no fixed order, so among namesakes that lie in one, the highest is taken.
+    QQuickItem* best = nullptr;
     for (const auto& [found, item] : visibleItems())
-        if (found == name)
-            return item;
-    return nullptr;
+        if (found == name && (!best || (listAround(item) && listAround(item) == listAround(best) &&
+                                        item->mapToScene({}).y() < best->mapToScene({}).y())))
+            best = item;
+    return best;
 }
 
 void Viewer::click(const QString& name, Qt::MouseButton button) const {

@@ -58,13 +58,12 @@ TEST_F(School, TheClassesFormKeepsItsDayAndTime) {
 }
 
 TEST_F(School, DeadlinesSortTurnUrgentAndCelebrate) {
-    // Before the page, since a click goes to the row that was built first.
-    school.addDeadline("A day away", at("2026-03-11 09:00"));
-    school.addDeadline("Just under", at("2026-03-11 08:59"));
     Stage stage(clock, workspace);
     stage.showPage(DeadlinesTool(school));
     stage.click("Assignment");
     stage.type("Essay\n \n");
+    school.addDeadline("A day away", at("2026-03-11 09:00"));
+    school.addDeadline("Just under", at("2026-03-11 08:59"));
     const auto urgent = [&] {
         QStringList titles;
         for (const QVariant& row : school.deadlineRows())
