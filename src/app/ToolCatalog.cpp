@@ -62,7 +62,7 @@ QList<IslandTool*> ToolCatalog::makeAll(const Services& s) {
     auto* designKit =
         make<DesignKitTool>(s.clock, s.preferences, s.pasteboard, s.colorSampler, s.screenCover);
     auto* school = make<SchoolTool>(s.clock, s.preferences, s.celebrations);
-    auto* lookup = make<LookupTool>(s.dictionary, s.pasteboard, s.workspace);
+    auto* lookup = make<LookupTool>(s.dictionary, s.pasteboard);
     auto* shelf = make<ShelfTool>(s.preferences);
     auto* system = make<SystemTool>(s.clock, s.probe, s.displaySleep, s.appearance, s.appleScript);
 

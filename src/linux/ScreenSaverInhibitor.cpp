@@ -22,6 +22,13 @@ QDBusPendingCall ask(const QString& owner, const QString& method, const QVariant
     return QDBusConnection::sessionBus().asyncCall(request);
 }
 
+bool isMissing(const QDBusError& error) {
+    return error.type() == QDBusError::ServiceUnknown ||
+           error.name() == "org.freedesktop.DBus.Error.NameHasNoOwner";
+}
+
+/// Held while the desktop's screen saver has handed over a cookie or, where there is no such service, while
+/// the X server's own saver is suspended.
 class Inhibition final : public QObject, public DisplaySleep::Assertion {
 public:
     explicit Inhibition(QString reason) : m_reason(std::move(reason)) {
@@ -29,13 +36,22 @@ public:
         const xcb_query_extension_reply_t* extension = xcb_get_extension_data(m_x, &xcb_screensaver_id);
         m_holdsServer = extension && extension->present &&
                         !xOwned(xcb_request_check(m_x, xcb_screensaver_suspend_checked(m_x, true)));
+        if (!QDBusConnection::sessionBus().isConnected()) {
+            m_state = m_holdsServer ? State::held : State::refused;
+            return;
+        }
         connect(&m_watcher, &QDBusServiceWatcher::serviceRegistered, this, &Inhibition::inhibit);
+        connect(&m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+            // Its cookies went with it.
+            if (std::exchange(m_cookie, std::nullopt))
+                settle(State::refused);
+        });
         inhibit();
     }
 
     ~Inhibition() override { release(); }
 
-    bool isEffective() const { return m_holdsServer || QDBusConnection::sessionBus().isConnected(); }
+    State state() const override { return m_state; }
 
 private:
     void release() {
@@ -45,27 +61,41 @@ private:
 
     // The answer may come after this is gone, and its cookie must then be handed back.
     void inhibit() {
-        const QDBusPendingCall request = ask(screenSaver, "Inhibit", {QString("Tavrin"), m_reason});
-        if (request.isError())
-            return;
-        auto* call = new QDBusPendingCallWatcher(request, qApp);
+        auto* call =
+            new QDBusPendingCallWatcher(ask(screenSaver, "Inhibit", {QString("Tavrin"), m_reason}), qApp);
         connect(call, &QDBusPendingCallWatcher::finished, call, [call, self = QPointer(this)] {
             call->deleteLater();
             const QDBusPendingReply<quint32> reply = *call;
-            if (!reply.isValid())
+            if (!self) {
+                if (reply.isValid())
+                    ask(screenSaver, "UnInhibit", {reply.value()});
                 return;
-            if (self)
+            }
+            if (reply.isValid()) {
                 self->m_cookie = reply.value();
-            else
-                ask(screenSaver, "UnInhibit", {reply.value()});
+                self->settle(State::held);
+            } else {
+                self->settle(isMissing(reply.error()) && self->m_holdsServer ? State::held : State::refused);
+            }
         });
+    }
+
+    // A refusal is final: the user chooses again.
+    void settle(State state) {
+        if (m_state == State::refused || m_state == state)
+            return;
+        m_state = state;
+        if (const std::function<void()> tell = changed)
+            tell();
     }
 
     const QString m_reason;
     XConnection m_x;
     bool m_holdsServer = false;
+    State m_state = State::asked;
     QDBusServiceWatcher m_watcher{screenSaver, QDBusConnection::sessionBus(),
-                                  QDBusServiceWatcher::WatchForRegistration};
+                                  QDBusServiceWatcher::WatchForRegistration |
+                                      QDBusServiceWatcher::WatchForUnregistration};
     std::optional<quint32> m_cookie;
 };
 
@@ -73,5 +103,7 @@ private:
 
 std::unique_ptr<DisplaySleep::Assertion> ScreenSaverInhibitor::prevent(const QString& reason) {
     auto inhibition = std::make_unique<Inhibition>(reason);
-    return inhibition->isEffective() ? std::move(inhibition) : nullptr;
+    if (inhibition->state() == DisplaySleep::Assertion::State::refused)
+        return nullptr;
+    return inhibition;
 }

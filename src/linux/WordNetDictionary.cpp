@@ -2,10 +2,13 @@
 
 #include "core/Shell.h"
 #include "core/Text.h"
+#include "linux/Detached.h"
 
 #include <QRegularExpression>
 
 namespace {
+
+constexpr auto viewer = "goldendict";
 
 /// Far above the longest entry, and below the size of wn's buffers.
 constexpr qsizetype longestWordBytes = 100;
@@ -57,4 +60,15 @@ QCoro::Task<std::optional<QString>> WordNetDictionary::definition(QString word) 
     if (found.isEmpty())
         co_return std::nullopt;
     co_return found.join("\n\n");
+}
+
+bool WordNetDictionary::hasViewer() const {
+    return !QStandardPaths::findExecutable(viewer).isEmpty();
+}
+
+void WordNetDictionary::show(const QString& word) {
+    // It takes a word that starts with a hyphen, as Qt does, for one of its options.
+    if (word.startsWith(u'-'))
+        return;
+    Detached::start(viewer, word.isEmpty() ? QStringList() : QStringList{word});
 }

@@ -89,9 +89,22 @@ void X11Applications::readActiveWindow() {
     const xcb_window_t active = m_x.cardinals(m_x.root(), "_NET_ACTIVE_WINDOW").value(0);
     m_hasActiveWindow = active != XCB_NONE;
     if (m_hasActiveWindow) {
-        m_latestWindow = active;
+        m_latestWindow = frontOrdinaryWindow(active);
         m_latestApplication.reset();
     }
+}
+
+// A panel or a dock may take the keyboard when clicked, but the user works in the window in front.
+xcb_window_t X11Applications::frontOrdinaryWindow(xcb_window_t active) {
+    const QList<quint32> ordinary = ordinaryWindows();
+    if (ordinary.contains(active))
+        return active;
+    const QList<quint32> bottomToTop = m_x.cardinals(m_x.root(), "_NET_CLIENT_LIST_STACKING");
+    for (auto window = bottomToTop.crbegin(); window != bottomToTop.crend(); ++window)
+        if (ordinary.contains(*window) &&
+            !m_x.cardinals(*window, "_NET_WM_STATE").contains(m_x.atom("_NET_WM_STATE_HIDDEN")))
+            return *window;
+    return XCB_NONE;
 }
 
 // Without panels, docks and the desktop itself. A dialog counts only where it stands alone.

@@ -18,6 +18,7 @@ public:
 private:
     void handle(const xcb_generic_event_t& event);
     void readActiveWindow();
+    xcb_window_t frontOrdinaryWindow(xcb_window_t active);
     void askWindowManager(const char* request, xcb_window_t window, quint32 first, quint32 second);
     QList<quint32> ordinaryWindows();
     QList<quint32> windowsOf(qint32 processID);
@@ -27,7 +28,7 @@ private:
     XConnection m_x;
     DesktopEntries m_entries;
     bool m_hasActiveWindow = false;
-    /// The active window, or the last one that was.
+    /// The ordinary window in front, or the last one that was.
     xcb_window_t m_latestWindow = XCB_NONE;
     /// Its application, once somebody has asked.
     std::optional<RunningApplication> m_latestApplication;

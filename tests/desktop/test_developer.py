@@ -3,6 +3,29 @@
 from driver import *
 
 
+def shows_in(application_name, role, name):
+    """Whether another program on the desktop shows a node with that role and name."""
+    import pyatspi
+    from gi.repository import GLib
+
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+    def search(node):
+        return any(child and child.getState().contains(pyatspi.STATE_SHOWING) and
+                   ((child.getRoleName(), child.name) == (role, name) or search(child)) for child in node)
+
+    for application in pyatspi.Registry.getDesktop(0):
+        try:
+            if application and application.name == application_name:
+                application.set_cache_mask(pyatspi.cache.NONE)
+                if search(application):
+                    return True
+        except GLib.Error:
+            continue
+    return False
+
+
 class DeveloperTest(DesktopTest):
     def test_a_saved_command_runs_at_home(self):
         tavrin = self.launch()
@@ -50,6 +73,16 @@ signal.pause()
         }.items():
             tavrin.fill("Type a word and press Return", word + "\n")
             tavrin.find(shown)
+
+    def test_the_book_opens_the_dictionary_viewer_on_the_word(self):
+        tavrin = self.launch()
+        tavrin.open_tool("Dictionary")
+        tavrin.fill("Type a word and press Return", " Ice cream\n")
+        tavrin.find(re.compile(r"\Aice cream · noun"))
+        tavrin.click("Open in Dictionary")
+        # Its first start indexes the dictionary.
+        wait_until(lambda: shows_in("GoldenDict", "page tab", "Ice cream"), "the viewer's page of the word", 90)
+        wait_until(lambda: shows_in("GoldenDict", "check box", "WordNet 3.0 (En-En)"), "the viewer's dictionary")
 
 
 if __name__ == "__main__":

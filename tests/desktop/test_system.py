@@ -21,11 +21,11 @@ class SystemTest(DesktopTest):
         self.spawn(sys.executable, "-m", "dbusmock", *arguments, stdout=subprocess.DEVNULL)
         wait_until(lambda: bus.name_has_owner(name), name)
 
-    def screen_saver(self):
+    def screen_saver(self, inhibit="ret = 42"):
         path = "/org/freedesktop/ScreenSaver"
         self.mock(dbus.SessionBus(), SAVER, SAVER, path, SAVER)
         saver = dbus.Interface(dbus.SessionBus().get_object(SAVER, path), dbusmock.MOCK_IFACE)
-        saver.AddMethods(SAVER, [("Inhibit", "ss", "u", "ret = 42"), ("UnInhibit", "u", "", "")])
+        saver.AddMethods(SAVER, [("Inhibit", "ss", "u", inhibit), ("UnInhibit", "u", "", "")])
         return saver
 
     def application(self, window_class, *options):
@@ -78,6 +78,17 @@ class SystemTest(DesktopTest):
         self.assertEqual(wait_until(lambda: saver.GetMethodCalls("Inhibit"))[0][1], ["Tavrin", "Tavrin: Keep awake"])
         tavrin.click("Turn off")
         self.assertEqual(wait_until(lambda: saver.GetMethodCalls("UnInhibit"))[0][1], [42])
+
+    def test_keep_awake_stays_off_when_the_screen_saver_refuses(self):
+        saver = self.screen_saver('raise dbus.exceptions.DBusException("Not now", name="org.example.Error.Refused")')
+        tavrin = self.launch()
+        tavrin.open_tool("Keep awake")
+        tavrin.click("1 hour")
+        wait_until(lambda: saver.GetMethodCalls("Inhibit"), "the request")
+        tavrin.find("Off")
+        self.assertFalse(tavrin.shows("Turn off"))
+        tavrin.close()
+        self.assertFalse(tavrin.shows("Keep awake is on"))
 
     def test_keep_awake_holds_the_servers_screen_saver_until_the_process_ends(self):
         root = display.Display().screen().root

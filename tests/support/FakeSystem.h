@@ -41,17 +41,32 @@ struct FakeBluetooth final : Bluetooth {
 
 struct FakeDisplaySleep final : DisplaySleep {
     struct Counted final : Assertion {
-        explicit Counted(int& count) : held(count) { ++held; }
+        Counted(int& count, State state) : held(count), now(state) { ++held; }
         ~Counted() override { --held; }
+        State state() const override { return now; }
+        void become(State state) {
+            now = state;
+            if (const std::function<void()> tell = changed)
+                tell();
+        }
         int& held;
+        State now;
     };
 
     std::unique_ptr<Assertion> prevent(const QString&) override {
-        return refuses ? nullptr : std::make_unique<Counted>(held);
+        if (refuses)
+            return nullptr;
+        auto made =
+            std::make_unique<Counted>(held, answersLater ? Assertion::State::asked : Assertion::State::held);
+        latest = made.get();
+        return made;
     }
 
     bool refuses = false;
+    /// Then the test decides through `latest`, while the assertion lasts.
+    bool answersLater = false;
     int held = 0;
+    Counted* latest = nullptr;
 };
 
 struct FakeAppearance final : Appearance {

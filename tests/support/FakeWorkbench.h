@@ -22,9 +22,13 @@ struct FakeDictionary final : Dictionary {
             co_await beforeAnswering(word);
         co_return entries.contains(word) ? std::optional(entries.value(word)) : std::nullopt;
     }
+    bool hasViewer() const override { return viewerInstalled; }
+    void show(const QString& word) override { shown << word; }
 
     QHash<QString, QString> entries;
     std::function<QCoro::Task<>(const QString&)> beforeAnswering;
+    bool viewerInstalled = true;
+    QStringList shown;
 };
 
 struct FakePorts final : ListeningPorts {

@@ -26,7 +26,7 @@ ColumnLayout {
         PillButton { title: "Define"; symbol: "magnifyingglass"; prominent: true; onClicked: root.tool.define() }
 
         IconButton {
-            visible: root.hasDefinition
+            visible: root.hasDefinition && root.tool.canOpenInDictionary
             symbol: "book"
             label: "Open in Dictionary"
             onClicked: root.tool.openInDictionary()

@@ -4,7 +4,6 @@
 #include "core/Text.h"
 #include "platform/Dictionary.h"
 #include "platform/Pasteboard.h"
-#include "platform/Workspace.h"
 #include "tools/lookup/Calculator.h"
 
 #include <QPointer>
@@ -15,11 +14,10 @@ constexpr qsizetype keptAnswers = 6;
 
 } // namespace
 
-LookupTool::LookupTool(Dictionary& dictionary, Pasteboard& pasteboard, Workspace& workspace)
+LookupTool::LookupTool(Dictionary& dictionary, Pasteboard& pasteboard)
     : IslandTool("lookup", "Lookup", "character.book.closed", "Other"),
       m_dictionary(dictionary),
-      m_pasteboard(pasteboard),
-      m_workspace(workspace) {
+      m_pasteboard(pasteboard) {
     for (const auto signal : {&LookupTool::wordChanged, &LookupTool::definitionChanged,
                               &LookupTool::expressionChanged, &LookupTool::historyChanged})
         connect(this, signal, this, &IslandTool::changed);
@@ -48,9 +46,12 @@ QCoro::Task<> LookupTool::lookUp(QString word) {
         emit definitionChanged();
 }
 
+bool LookupTool::canOpenInDictionary() const {
+    return m_dictionary.hasViewer();
+}
+
 void LookupTool::openInDictionary() {
-    const QByteArray word = Text::trimSpacesAndBreaks(m_word).toUtf8();
-    m_workspace.openAddress("dict://" + word.toPercentEncoding("!$&'()*+,=:@/"));
+    m_dictionary.show(Text::trimSpacesAndBreaks(m_word));
 }
 
 void LookupTool::setExpression(const QString& expression) {

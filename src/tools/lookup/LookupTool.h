@@ -6,7 +6,6 @@
 
 class Dictionary;
 class Pasteboard;
-class Workspace;
 
 /// The engine behind Dictionary and Calculator. It stores nothing.
 class LookupTool : public IslandTool {
@@ -16,13 +15,15 @@ class LookupTool : public IslandTool {
     Q_PROPERTY(QString word READ word WRITE setWord NOTIFY wordChanged)
     /// Empty for none.
     Q_PROPERTY(QString definitionText READ definitionText NOTIFY definitionChanged)
+    /// Asked again at each lookup, since a viewer may be installed meanwhile.
+    Q_PROPERTY(bool canOpenInDictionary READ canOpenInDictionary NOTIFY definitionChanged)
     Q_PROPERTY(QString expression READ expression WRITE setExpression NOTIFY expressionChanged)
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY expressionChanged)
     Q_PROPERTY(QString answerText READ answerText NOTIFY expressionChanged)
     Q_PROPERTY(QStringList history READ history NOTIFY historyChanged)
 
 public:
-    LookupTool(Dictionary& dictionary, Pasteboard& pasteboard, Workspace& workspace);
+    LookupTool(Dictionary& dictionary, Pasteboard& pasteboard);
 
     const QString& word() const { return m_word; }
     void setWord(const QString& word);
@@ -30,6 +31,7 @@ public:
     const std::optional<QString>& definition() const { return m_definition; }
     QString definitionText() const { return m_definition.value_or(QString()); }
     Q_INVOKABLE void define();
+    bool canOpenInDictionary() const;
     Q_INVOKABLE void openInDictionary();
 
     const QString& expression() const { return m_expression; }
@@ -53,7 +55,6 @@ private:
 
     Dictionary& m_dictionary;
     Pasteboard& m_pasteboard;
-    Workspace& m_workspace;
 
     QString m_word;
     std::optional<QString> m_definition;

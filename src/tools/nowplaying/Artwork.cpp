@@ -45,6 +45,17 @@ QImage decodeInline(const QUrl& url) {
 
 } // namespace
 
+bool Artwork::isAddress(const QUrl& url) {
+    if (!url.isValid() || url.isRelative())
+        return false;
+    const QString scheme = url.scheme();
+    if (scheme == "http" || scheme == "https")
+        return !url.host().isEmpty();
+    if (scheme == "file")
+        return QFileInfo(url.toLocalFile()).isAbsolute();
+    return scheme == "data";
+}
+
 QCoro::Task<std::optional<QImage>> Artwork::load(HttpClient& http, QUrl url) {
     if (url.isLocalFile())
         co_return co_await QtConcurrent::run(decodeFile, url.toLocalFile());

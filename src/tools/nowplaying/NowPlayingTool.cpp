@@ -132,12 +132,13 @@ QCoro::Task<> NowPlayingTool::loadArtwork(QString address) {
     if (!assign(m_lastArtworkURL, address))
         co_return;
     const QUrl url(address);
-    if (!url.isValid())
+    if (!Artwork::isAddress(url))
         co_return setArtwork({});
     const QPointer self(this);
     const std::optional<QImage> artwork = co_await Artwork::load(m_http, url);
-    if (self && artwork && m_lastArtworkURL == address)
-        setArtwork(*artwork);
+    // A cover that could not be fetched is not the old track's either.
+    if (self && m_lastArtworkURL == address)
+        setArtwork(artwork.value_or(QImage()));
 }
 
 void NowPlayingTool::setArtwork(const QImage& artwork) {

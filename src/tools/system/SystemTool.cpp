@@ -147,9 +147,31 @@ void SystemTool::keepAwake() {
 
 void SystemTool::stayAwake(const QDateTime& until) {
     m_assertion.reset();
+    m_keepAwakeUntil.reset();
     m_assertion = m_stats.preventSleep();
-    m_keepAwakeUntil = m_assertion ? std::optional(until) : std::nullopt;
+    if (m_assertion) {
+        m_assertion->changed = [this, until] { followAssertion(until); };
+        followAssertion(until);
+    }
     emit changed();
+}
+
+// Keep awake is on only while the desktop holds the display on, which it may grant later or drop.
+void SystemTool::followAssertion(const QDateTime& until) {
+    switch (m_assertion->state()) {
+    case DisplaySleep::Assertion::State::asked:
+        return;
+    case DisplaySleep::Assertion::State::held:
+        if (!m_keepAwakeUntil) {
+            m_keepAwakeUntil = until;
+            checkKeepAwakeExpiry();
+            emit changed();
+        }
+        return;
+    case DisplaySleep::Assertion::State::refused:
+        stopKeepAwake();
+        return;
+    }
 }
 
 void SystemTool::stopKeepAwake() {

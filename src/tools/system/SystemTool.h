@@ -75,6 +75,7 @@ private:
     void sampleProcessor();
     void sampleNetwork();
     void stayAwake(const QDateTime& until);
+    void followAssertion(const QDateTime& until);
     void checkKeepAwakeExpiry();
     QCoro::Task<> flipAppearance();
 
@@ -101,6 +102,7 @@ private:
     double m_lastNetworkTime;
     Clock::Timer m_monitor;
     Clock::Timer m_batteryWatch;
+    /// Asked for or held; `m_keepAwakeUntil` is set once it is held.
     std::unique_ptr<DisplaySleep::Assertion> m_assertion;
     int m_monitorClients = 0;
 };

@@ -160,10 +160,10 @@ QStringList TimeTool::suggestions(const QString& typed) {
     QStringList matches;
     if (Text::characterCount(query) < 2)
         return matches;
-    static const QList<QByteArray> known = QTimeZone::availableTimeZoneIds();
-    for (const QByteArray& identifier : known)
-        if (matches.size() < mostSuggestions && QString::fromUtf8(identifier.toLower()).contains(query))
-            matches << QString::fromUtf8(identifier);
+    static const QStringList known = WorldClocks::databaseIdentifiers();
+    for (const QString& identifier : known)
+        if (matches.size() < mostSuggestions && identifier.toLower().contains(query))
+            matches << identifier;
     return matches;
 }
 

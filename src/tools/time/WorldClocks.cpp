@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr auto zoneFolder = "/usr/share/zoneinfo/";
 constexpr qsizetype mostPlannerPlaces = 4;
 constexpr int firstWorkingHour = 9;
 constexpr int lastWorkingHour = 17;
@@ -36,10 +37,19 @@ std::optional<QTimeZone> WorldClocks::zone(const QString& identifier) {
         return std::nullopt;
     // It also reads any bare word as a POSIX rule, and its list lacks the older names, such as "Japan".
     const QByteArray name = identifier.toUtf8();
-    if (!QFileInfo("/usr/share/zoneinfo/" + identifier).isFile() && !QTimeZone::isTimeZoneIdAvailable(name))
+    if (!QFileInfo(zoneFolder + identifier).isFile() && !QTimeZone::isTimeZoneIdAvailable(name))
         return std::nullopt;
     const QTimeZone zone(name);
     return zone.isValid() ? std::optional(zone) : std::nullopt;
+}
+
+QStringList WorldClocks::databaseIdentifiers() {
+    // Qt adds offsets of its own, such as "UTC+01:00", which the database and other programs do not know.
+    QStringList identifiers;
+    for (const QByteArray& identifier : QTimeZone::availableTimeZoneIds())
+        if (QFileInfo(zoneFolder + QString::fromUtf8(identifier)).isFile())
+            identifiers << QString::fromUtf8(identifier);
+    return identifiers;
 }
 
 QString WorldClocks::placeName(const QString& identifier) {

@@ -17,6 +17,8 @@ class WorldClocks : public QObject {
 
 public:
     static std::optional<QTimeZone> zone(const QString& identifier);
+    /// The identifiers of the time-zone database that Qt lists, in its order.
+    static QStringList databaseIdentifiers();
 
     /// "New York" for "America/New_York".
     Q_INVOKABLE static QString placeName(const QString& identifier);

@@ -3,8 +3,9 @@
 #include "core/Numbers.h"
 
 QString StopwatchReading::text(double seconds) {
-    // By way of whole milliseconds, since a difference of two marks may fall a hair short of its tenth.
-    const qint64 tenths = std::max<qint64>(0, Numbers::rounded(seconds * 1000)) / 100;
+    // Cut, never rounded. The marks are seconds since 2001, so their difference may fall a ten-millionth of a
+    // second short of its tenth: whole microseconds absorb that and nothing more.
+    const qint64 tenths = std::max<qint64>(0, Numbers::rounded(seconds * 1'000'000)) / 100'000;
     return QString::asprintf("%lld:%02lld.%lld", tenths / 600, tenths / 10 % 60, tenths % 10);
 }
 

@@ -22,5 +22,6 @@ QList<WeatherCity> WeatherCity::parseResults(const QByteArray& answer) {
                 region << place[key].toString();
         cities << WeatherCity{place["name"].toString(), region.join(", "), latitude, longitude};
     }
-    return cities;
+    // The service gives more than it was asked for at times.
+    return cities.first(std::min(cities.size(), mostResults));
 }

@@ -15,7 +15,9 @@ struct WeatherCity {
 
     /// The shortest decimals that read back as the same number; a whole number keeps ".0".
     static QString degreesText(double degrees);
-    /// The usable places in an answer of the geocoding service.
+    /// As many places as the search asks for, and the page has room for.
+    static constexpr qsizetype mostResults = 6;
+    /// The first usable places in an answer of the geocoding service.
     static QList<WeatherCity> parseResults(const QByteArray& answer);
 
     static constexpr auto jsonFields() {

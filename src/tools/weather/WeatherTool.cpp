@@ -122,7 +122,7 @@ void WeatherTool::search() {
         return;
     }
     fetchResults(m_addresses.geocoding + "/v1/search?name=" + QUrl::toPercentEncoding(query) +
-                 "&count=6&language=en&format=json");
+                 "&count=" + QString::number(City::mostResults) + "&language=en&format=json");
 }
 
 QCoro::Task<> WeatherTool::fetchResults(QUrl url) {

@@ -3,7 +3,7 @@
 #include "tools/lookup/LookupFaces.h"
 
 struct Lookup : testing::Test, FakeServices {
-    LookupTool tool{dictionary, pasteboard, workspace};
+    LookupTool tool{dictionary, pasteboard};
 };
 
 TEST_F(Lookup, Calculates) {
@@ -59,6 +59,22 @@ TEST_F(Lookup, ShowsTheAnswerToTheLatestLookup) {
     EXPECT_EQ(define({"slow", " apple\n"}), "a fruit");
     EXPECT_EQ(define({"slow", " "}), std::nullopt);
     EXPECT_EQ(define({" ice crème "}), "No definition found for “ice crème”.");
-    tool.openInDictionary();
-    EXPECT_EQ(workspace.openedAddresses, QByteArrayList{"dict://ice%20cr%C3%A8me"});
+}
+
+TEST_F(Lookup, TheBookOpensTheViewerOnTheWordInTheFieldWhereOneIsInstalled) {
+    dictionary.entries = {{"apple", "a fruit"}};
+    Stage stage(clock, workspace);
+    stage.showPage(DictionaryTool(tool));
+    EXPECT_FALSE(stage.shows("Open in Dictionary"));
+    stage.click("Type a word and press Return");
+    stage.type(" apple\n");
+    ASSERT_TRUE(stage.shows("a fruit"));
+    stage.type(" pie ");
+    stage.click("Open in Dictionary");
+    EXPECT_EQ(dictionary.shown, QStringList{"apple pie"});
+
+    dictionary.viewerInstalled = false;
+    stage.click("Define");
+    EXPECT_TRUE(stage.shows("No definition found for “apple pie”."));
+    EXPECT_FALSE(stage.shows("Open in Dictionary"));
 }

@@ -99,14 +99,34 @@ TEST_F(NowPlaying, ArtworkIsFetchedOnceAndOnlyTheLatestAddressCounts) {
     ASSERT_TRUE(eventually([&] { return tool.artwork().width() == 2; }));
 
     http.answer(0, png({1, 1}));
-    report(chrome, "playing", "https://covers.example/lost");
-    http.answerLast(std::nullopt);
     resultOf(Artwork::load(http, QUrl("data:,")));
     EXPECT_EQ(tool.artwork().width(), 2);
 
     players.bundleIDs.clear();
     clock.advance(1500ms);
     EXPECT_TRUE(tool.artwork().isNull());
+}
+
+TEST_F(NowPlaying, ANewTrackNeverKeepsTheOldCover) {
+    const auto shown = [&](const QString& address) {
+        report(chrome, "playing", "https://covers.example/good");
+        if (tool.artwork().isNull()) {
+            http.answerLast(png({2, 2}));
+            EXPECT_TRUE(eventually([&] { return !tool.artwork().isNull(); }));
+        }
+        const qsizetype asked = http.requests.size();
+        report(chrome, "playing", address);
+        if (http.requests.size() > asked)
+            http.answerLast(std::nullopt);
+        resultOf(Artwork::load(http, QUrl("data:,")));
+        return !tool.artwork().isNull();
+    };
+    for (const QString address :
+         {"cover.jpg", "/covers/a.jpg", "covers.example/a.jpg", "https://", "ftp://covers.example/a",
+          "javascript:alert(1)", "https://covers.example/lost", "file:///nowhere/a.jpg"})
+        EXPECT_FALSE(shown(address)) << qPrintable(address);
+    EXPECT_EQ(http.requests.filter("lost").size(), 1);
+    EXPECT_EQ(http.requests.filter("cover.jpg").size(), 0);
 }
 
 TEST_F(NowPlaying, ArtworkIsLimitedInSizeAndKind) {

@@ -112,6 +112,39 @@ TEST_F(System, KeepsAwakeWithOneAssertionUntilTheTimeIsUp) {
     EXPECT_FALSE(tool.compactView());
 }
 
+TEST_F(System, KeepAwakeIsOnOnlyWhileTheDesktopHoldsTheDisplayOn) {
+    using enum DisplaySleep::Assertion::State;
+    KeepAwakeTool tool(system);
+    Stage stage(clock, workspace);
+    stage.showPage(tool);
+    displaySleep.answersLater = true;
+    for (const auto answer : {held, refused}) {
+        stage.click("30 min");
+        EXPECT_TRUE(stage.shows("Off"));
+        EXPECT_FALSE(tool.compactView());
+        displaySleep.latest->become(answer);
+        EXPECT_EQ(stage.shows("On for 29 more min"), answer == held);
+    }
+    EXPECT_EQ(displaySleep.held, 0);
+
+    // The desktop lets go of a hold that it granted.
+    stage.click("Until off");
+    displaySleep.latest->become(held);
+    EXPECT_TRUE(stage.shows("Turn off"));
+    clock.advance(1h);
+    displaySleep.latest->become(refused);
+    EXPECT_TRUE(stage.shows("Off"));
+    EXPECT_FALSE(stage.shows("Turn off"));
+    EXPECT_EQ(displaySleep.held, 0);
+
+    // An answer that comes after the time is up.
+    stage.click("30 min");
+    clock.advance(31min);
+    displaySleep.latest->become(held);
+    EXPECT_FALSE(tool.engine().keepAwakeOn());
+    EXPECT_EQ(displaySleep.held, 0);
+}
+
 TEST_F(System, DarkModeShowsWhatTheDesktopSaysNotWhatWasAsked) {
     DarkModeTool tool(system);
     Stage stage(clock, workspace);

@@ -4,6 +4,8 @@
 #include "support/Stage.h"
 #include "tools/time/ClocksTool.h"
 
+#include <QFileInfo>
+
 using testing::ElementsAre;
 
 struct Clocks : testing::Test, FakeServices {
@@ -24,9 +26,17 @@ TEST_F(Clocks, OnlyKnownAndNewZonesAreAddedAndAnEmptyListStaysEmpty) {
     EXPECT_EQ(relaunched().size(), 3);
 }
 
-TEST_F(Clocks, ThePageFindsAddsAndRemovesACity) {
+TEST_F(Clocks, SuggestionsAreTheDatabasesIdentifiersOnly) {
     EXPECT_TRUE(TimeTool::suggestions(" a ").isEmpty());
     EXPECT_EQ(TimeTool::suggestions("america").size(), 4);
+    EXPECT_THAT(TimeTool::suggestions(" new york"), ElementsAre("America/New_York"));
+    EXPECT_THAT(TimeTool::suggestions("utc"), testing::Contains("UTC"));
+    for (const char* query : {"utc", "UTC+", "01:00", "+05"})
+        for (const QString& identifier : TimeTool::suggestions(query))
+            EXPECT_TRUE(QFileInfo("/usr/share/zoneinfo/" + identifier).isFile()) << qPrintable(identifier);
+}
+
+TEST_F(Clocks, ThePageFindsAddsAndRemovesACity) {
 
     const ClocksTool tool(time);
     Stage stage(clock, workspace);

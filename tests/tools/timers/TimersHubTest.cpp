@@ -129,7 +129,22 @@ TEST_F(Hub, TheStopwatchKeepsItsLapsUntilItIsReset) {
     stage.click("Reset");
     expectShown({"0:00.0", "Laps appear here"});
     EXPECT_FALSE(stage.shows("Reset"));
-    EXPECT_EQ(StopwatchReading::text(3725), "62:05.0");
+}
+
+TEST_F(Hub, TheStopwatchCutsToTenthsAndNeverRoundsUp) {
+    // A moment of 2028 in seconds since 2001, as the marks are.
+    const double mark = 851'860'800;
+    const std::pair<double, QString> readings[] = {{0, "0:00.0"},
+                                                   {0.0996, "0:00.0"},
+                                                   {0.09999, "0:00.0"},
+                                                   {59.99, "0:59.9"},
+                                                   {65.37, "1:05.3"},
+                                                   {3725, "62:05.0"},
+                                                   {-1, "0:00.0"},
+                                                   {mark + 0.3 - mark, "0:00.3"},
+                                                   {(mark + 0.0996) - mark, "0:00.0"}};
+    for (const auto& [seconds, text] : readings)
+        EXPECT_EQ(StopwatchReading::text(seconds), text) << seconds;
 }
 
 TEST_F(Hub, TheGlassIsFilledByClicksAndEmptiedByItsMenu) {

@@ -86,6 +86,23 @@ TEST_F(Weather, TheLatestCityAndTheLatestSearchWin) {
     EXPECT_THAT(weather.results(), ElementsAre());
 }
 
+TEST_F(Weather, ASearchKeepsTheFirstSixPlacesWhateverTheServiceSends) {
+    QJsonArray many;
+    for (int place = 1; place <= 8; ++place)
+        many << QJsonObject{{"name", QString("Place %1").arg(place)}, {"latitude", place}, {"longitude", 0}};
+    Stage stage(clock, workspace);
+    stage.showPage(weather);
+    stage.click("Type a city, e.g. Kota");
+    stage.type("Pl\n");
+    http.answerLast(QJsonDocument(QJsonObject{{"results", many}}).toJson());
+    stage.picture("weather-many-places");
+    ASSERT_EQ(weather.results().size(), 6);
+    EXPECT_EQ(weather.results().last().name, "Place 6");
+    EXPECT_TRUE(stage.shows("Place 6"));
+    EXPECT_FALSE(stage.shows("Place 7"));
+    EXPECT_THAT(http.requests.last().toStdString(), testing::EndsWith("&count=6&language=en&format=json"));
+}
+
 TEST_F(Weather, PageLeadsFromTheSearchToTheForecastAndItsChoicesOutlastARestart) {
     Stage stage(clock, workspace);
     stage.showPage(weather);
