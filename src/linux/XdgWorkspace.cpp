@@ -48,10 +48,6 @@ void XdgWorkspace::open(const QUrl& url) {
     openWithDefaultApplication(url);
 }
 
-void XdgWorkspace::openAddress(const QByteArray& address) {
-    Detached::start("xdg-open", {QString::fromLatin1(address)});
-}
-
 void XdgWorkspace::reveal(const QString& path) {
     auto request =
         QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",

@@ -12,7 +12,6 @@ public:
 
     QString folder(Folder folder) const override;
     void open(const QUrl& url) override;
-    void openAddress(const QByteArray& address) override;
     void reveal(const QString& path) override;
     QIcon fileIcon(const QString& path) const override;
 };

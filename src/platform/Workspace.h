@@ -15,8 +15,6 @@ public:
     virtual QString folder(Folder folder) const = 0;
     /// Hands a file or an address to its default application.
     virtual void open(const QUrl& url) = 0;
-    /// The same for an encoded address that `QUrl` would refuse or alter, as one with a phrase for its host.
-    virtual void openAddress(const QByteArray& address) = 0;
     /// Shows a file, selected, in the file manager.
     virtual void reveal(const QString& path) = 0;
     virtual QIcon fileIcon(const QString& path) const = 0;

@@ -30,7 +30,6 @@ struct FakeWorkspace final : Workspace {
             QStringList{"", "Desktop", "Downloads", "Pictures", "Support/Tavrin"}.at(int(folder)));
     }
     void open(const QUrl& url) override { opened << url; }
-    void openAddress(const QByteArray& address) override { openedAddresses << address; }
     void reveal(const QString& path) override { revealed << path; }
     QIcon fileIcon(const QString&) const override {
         QPixmap icon(32, 32);
@@ -40,7 +39,6 @@ struct FakeWorkspace final : Workspace {
 
     Scratch home;
     QList<QUrl> opened;
-    QByteArrayList openedAddresses;
     QStringList revealed;
 };
 
