@@ -1,11 +1,14 @@
 #include "kit/KitEngine.h"
 
+#include "kit/ActionsAccessible.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QQuickWindow>
 
 KitEngine::KitEngine(Clock& clock, Workspace& workspace) : m_clock(clock), m_workspace(workspace) {
     addImportPath("qrc:/qt/qml");
+    ActionsAccessible::install();
     // Labels inherit from it that text has no colour fringes, which show on a translucent window.
     QFont font = QGuiApplication::font();
     font.setStyleStrategy(QFont::NoSubpixelAntialias);

@@ -54,11 +54,18 @@ QString joined(QStringList fields) {
     return fields.join(MediaPlayers::separator);
 }
 
+/// What the player calls itself, else the word of its bus name.
+QString nameOf(const MprisPlayer& player) {
+    const QString identity = player.identity().trimmed();
+    return identity.isEmpty() ? programOf(player.busName()) : identity;
+}
+
 QString recordOf(const MprisPlayer& player, int number) {
     return joined({player.state() == MprisPlayer::State::playing ? "playing" : "paused", player.title(),
                    player.artist(), QString::number(player.duration(), 'f', 3),
                    QString::number(player.position(), 'f', 3), player.artworkURL(),
-                   sourceOf(player).isBrowser ? QString("1,%1").arg(number) : QString(), player.pageURL()});
+                   sourceOf(player).isBrowser ? QString("1,%1").arg(number) : QString(), player.pageURL(),
+                   nameOf(player)});
 }
 
 } // namespace

@@ -13,7 +13,7 @@ class Applications;
 class MprisPlayer;
 
 /// Answers the players' scripts from MPRIS. Spotify and the browsers of the Chromium family stand for
-/// themselves, each player of a browser as one tab; every other player stands as "Music".
+/// themselves, each player of a browser as one tab; every other player stands as "Music", under its own name.
 class MprisPlayers final : public QObject, public MediaPlayers, public ScriptTarget {
 public:
     explicit MprisPlayers(Applications& applications);

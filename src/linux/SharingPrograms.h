@@ -5,5 +5,5 @@
 /// Hands files to the first installed of the desktops' Bluetooth senders, or to KDE Connect.
 class SharingPrograms final : public NearbySharing {
 public:
-    bool send(const QStringList& paths) override;
+    Outcome send(const QStringList& paths) override;
 };

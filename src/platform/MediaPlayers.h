@@ -9,7 +9,7 @@ public:
     /// `arguments` are, for a browser, the window's and the tab's number.
     static constexpr auto pollRequest = "poll";
     /// Between the eight fields of a track record: state, title, artist, duration, position, artwork address,
-    /// tab reference and page address.
+    /// tab reference and page address. A ninth, where the desktop knows it, is the player's own name.
     static constexpr auto separator = "|~|";
 
     virtual ~MediaPlayers() = default;

@@ -5,7 +5,15 @@
 /// The desktop's way of sending files to a device nearby.
 class NearbySharing {
 public:
+    enum class Outcome {
+        /// The window in which the user picks a device is up.
+        started,
+        /// Nothing that sends files to a device is installed.
+        noSender,
+        /// The only sender takes one file at a time.
+        oneFileOnly,
+    };
+
     virtual ~NearbySharing() = default;
-    /// Brings up the window in which the user picks a device. False when there is none for these files.
-    virtual bool send(const QStringList& paths) = 0;
+    virtual Outcome send(const QStringList& paths) = 0;
 };

@@ -21,6 +21,7 @@ class Home(DesktopTest):
 
         program.open()
         program.find("Low Tide")
+        program.find("mpv")
         program.find("Copied elsewhere")
         program.click("Pause")
         program.find("Play")

@@ -1,7 +1,7 @@
 from driver import *
 from sound import Ear
 
-EQUALISER = "Music is playing"
+EQUALISER = "mpv is playing"
 
 
 def song(folder, title, colour):
@@ -26,7 +26,7 @@ class NowPlaying(DesktopTest):
         player = self.play()
         program.find(EQUALISER)
         program.open_tool("Now Playing")
-        for name in ("<b>First</b>", "Ada · Music", re.compile(r"^5:0[01]$")):
+        for name in ("<b>First</b>", "Ada · mpv", re.compile(r"^5:0[01]$")):
             program.find(name)
         position = program.find(re.compile(r"^[0-4]:\d\d$"))
         before = position.name

@@ -17,6 +17,16 @@ class Timers(DesktopTest):
         wait_until(lambda: program.shows("1 min timer done"), "the notice", patience=90)
         wait_until(lambda: max(ear.peaks) > 0.01, "the sound")
 
+    def test_a_glass_is_taken_away_by_its_named_action(self):
+        program = self.launch()
+        program.open_tool("Timers")
+        program.click("Log a glass of water. 0 of 8 today")
+        action = program.find("Log a glass of water. 1 of 8 today").queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        self.assertIn("Press", names)
+        action.doAction(names.index("Remove one glass"))
+        program.find("Log a glass of water. 0 of 8 today")
+
     def test_the_scenes_are_heard_the_volume_acts_and_stopping_is_silence(self):
         ear = Ear(self)
         program = self.launch()

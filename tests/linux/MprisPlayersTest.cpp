@@ -97,18 +97,21 @@ TEST_F(Mpris, PlayersStandAsTheirSources) {
     const Player brave("chromium.instance7", "Playing", titled("Clip"), {{"Identity", "Brave"}});
     ASSERT_TRUE(reports("Brave Browser", "playing", "Clip"));
     ASSERT_TRUE(reports("Spotify", "paused", "Song"));
-    EXPECT_THAT(record("Spotify"), ElementsAre("paused", "Song", "Ada, Bo", "200.500", "5.000",
-                                               "https://covers.example/1", "", "https://songs.example/1"));
+    EXPECT_THAT(record("Spotify"),
+                ElementsAre("paused", "Song", "Ada, Bo", "200.500", "5.000", "https://covers.example/1", "",
+                            "https://songs.example/1", "spotify"));
     EXPECT_THAT(record("Music"), ElementsAre("stopped"));
     EXPECT_THAT(players.running(),
                 UnorderedElementsAre("com.apple.Music", "com.spotify.client", "com.brave.Browser"));
 }
 
 TEST_F(Mpris, CommandsReachThePlayerThatWasShownAlsoAfterItPauses) {
-    Player first("first", "Paused", titled("One"));
+    Player first("first", "Paused", titled("One"), {{"Identity", "VLC media player"}});
     ASSERT_TRUE(reports("Music", "paused", "One"));
-    Player second("second", "Playing", titled("Two"));
+    EXPECT_EQ(record("Music").value(8), "VLC media player");
+    Player second("second.instance3", "Playing", titled("Two"), {{"Identity", " mpv "}});
     ASSERT_TRUE(reports("Music", "playing", "Two"));
+    EXPECT_EQ(record("Music").value(8), "mpv");
     second.set("PlaybackStatus", "Paused");
     ASSERT_TRUE(reports("Music", "paused", "Two"));
 
@@ -129,7 +132,7 @@ TEST_F(Mpris, ATitleCannotShiftTheTabReference) {
                    {{"CanRaise", true}});
     ASSERT_TRUE(reports("Google Chrome", "playing", "a b|~ "));
     const QStringList fields = record("Google Chrome");
-    ASSERT_EQ(fields.size(), 8);
+    ASSERT_EQ(fields.size(), 9);
     send("Google Chrome", "previous track", fields[6].split(u','));
     players.activate("com.google.Chrome");
     ASSERT_TRUE(eventually([&] { return browser.calls.size() == 2; }));
@@ -144,7 +147,7 @@ TEST_F(Mpris, WrongTypesReadAsNothing) {
                                     {"mpris:length", qInf()},
                                     {"mpris:artUrl", QVariantMap()}});
     ASSERT_TRUE(reports("Music", "paused", "Odd"));
-    EXPECT_THAT(record("Music"), ElementsAre("paused", "Odd", "", "0.000", "5.000", "", "", ""));
+    EXPECT_THAT(record("Music"), ElementsAre("paused", "Odd", "", "0.000", "5.000", "", "", "", "odd"));
     odd.set("PlaybackStatus", 3);
     EXPECT_TRUE(reports("Music", "stopped"));
 }

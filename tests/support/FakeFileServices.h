@@ -11,12 +11,12 @@ struct FakeOpenPanel final : OpenPanel {
 };
 
 struct FakeNearbySharing final : NearbySharing {
-    bool send(const QStringList& paths) override {
-        if (isAvailable)
+    Outcome send(const QStringList& paths) override {
+        if (outcome == Outcome::started)
             requests << paths;
-        return isAvailable;
+        return outcome;
     }
 
-    bool isAvailable = true;
+    Outcome outcome = Outcome::started;
     QList<QStringList> requests;
 };

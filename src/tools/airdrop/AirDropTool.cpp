@@ -17,7 +17,16 @@ bool AirDropTool::accept(const QList<QUrl>& urls) {
 void AirDropTool::send(const QStringList& paths) {
     const QString what =
         paths.size() == 1 ? FileNames::split(paths.first()).name : QString("%1 files").arg(paths.size());
-    m_status = m_sharing.send(paths) ? "Choose who to send " + what + " to"
-                                     : "AirDrop isn't available right now (is Wi-Fi or Bluetooth off?)";
+    switch (m_sharing.send(paths)) {
+    case NearbySharing::Outcome::started:
+        m_status = "Choose who to send " + what + " to";
+        break;
+    case NearbySharing::Outcome::noSender:
+        m_status = "AirDrop isn't available right now (no Bluetooth sender or KDE Connect is installed)";
+        break;
+    case NearbySharing::Outcome::oneFileOnly:
+        m_status = "AirDrop isn't available right now (KDE Connect sends one file at a time)";
+        break;
+    }
     emit changed();
 }

@@ -26,7 +26,7 @@ FileDropArea {
             spacing: 6
 
             Label { text: "AirDrop"; size: 15; weight: Font.DemiBold }
-            Hint { text: root.tool.status || "Drag any file onto the notch or this box, then pick a nearby iPhone, iPad or Mac." }
+            Hint { text: root.tool.status || "Drag any file onto the notch or this box, then pick a nearby phone or computer." }
         }
     }
 }

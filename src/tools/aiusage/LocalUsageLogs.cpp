@@ -30,7 +30,7 @@ QCoro::Task<CodexLimits> LocalUsageLogs::codex(QDateTime now) {
 
 ProviderUsage LocalUsageLogs::makeClaudeCode(const ClaudeCodeSummary& summary) {
     if (!summary.foundFolder)
-        return ProviderUsage::empty("Claude Code isn't set up on this Mac.", source);
+        return ProviderUsage::empty("Claude Code isn't set up on this computer.", source);
     if (summary.weekTokens < 1)
         return ProviderUsage::empty("No Claude Code use in the last 7 days.", source);
 
@@ -51,7 +51,7 @@ ProviderUsage LocalUsageLogs::makeCodex(const CodexLimits& limits, const QDateTi
     const QString line =
         limits.plan.isEmpty() ? source : UsageFormat::capitalised(limits.plan) + " · local logs";
     if (!limits.foundFolder)
-        return ProviderUsage::empty("Codex isn't set up on this Mac.", line);
+        return ProviderUsage::empty("Codex isn't set up on this computer.", line);
     if (!limits.found())
         return ProviderUsage::empty("Use Codex once and its limits will show here.", line);
 

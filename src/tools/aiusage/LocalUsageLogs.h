@@ -11,7 +11,7 @@
 /// Scans the logs of Claude Code and Codex, one scan at a time and off the main thread.
 class LocalUsageLogs {
 public:
-    static constexpr auto source = "This Mac · local logs";
+    static constexpr auto source = "This computer · local logs";
 
     explicit LocalUsageLogs(QString home);
     /// Cuts a running scan short.

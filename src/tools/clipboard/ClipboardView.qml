@@ -33,7 +33,7 @@ ColumnLayout {
     Hint {
         Layout.topMargin: 4
         visible: root.isEmpty
-        text: "Kept on this Mac only, and cleared when Tavrin quits. Passwords from password managers are never saved."
+        text: "Kept on this computer only, and cleared when Tavrin quits. Passwords from password managers are never saved."
         size: 12
     }
 

@@ -16,7 +16,7 @@ ColumnLayout {
         Layout.fillHeight: false
         spacing: 8
 
-        Hint { text: "Programs on this Mac waiting for connections (local web servers, databases…)" }
+        Hint { text: "Programs on this computer waiting for connections (local web servers, databases…)" }
         ActivityIndicator { visible: root.tool.loadingPorts }
         IconButton { symbol: "arrow.clockwise"; label: "Refresh"; onClicked: root.tool.refreshPorts() }
     }

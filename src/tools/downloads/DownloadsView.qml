@@ -15,7 +15,7 @@ ColumnLayout {
 
     Hint {
         text: list.count === 0 ? "Nothing downloaded in the last 24 hours."
-                               : "Drag a file out to use it · click to show it in Finder"
+                               : "Drag a file out to use it · click to show it in its folder"
     }
 
     ScrollList {

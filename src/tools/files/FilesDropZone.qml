@@ -24,7 +24,7 @@ DashedPlate {
         Label { Layout.alignment: Qt.AlignHCenter; text: "Drop a photo, video or PDF"; size: 13; weight: Font.Bold }
 
         Hint {
-            text: "It all happens on your Mac. Nothing is uploaded."
+            text: "It all happens on your computer. Nothing is uploaded."
             size: 10.5
             horizontalAlignment: Text.AlignHCenter
         }

@@ -63,7 +63,7 @@ FileDragArea {
 
             TextButton {
                 visible: root.path !== ""
-                title: "Show in Finder"
+                title: "Show in Folder"
                 size: 10
                 weight: Font.DemiBold
                 color: Ink.secondary

@@ -6,7 +6,7 @@ using namespace WidgetContent;
 
 QVariantMap NowPlayingWidget::content(const NowPlayingTool& tool, WidgetSize size, const QDateTime& now) {
     if (!tool.track())
-        return empty("Nothing playing", "Play something in Spotify, Music or YouTube.");
+        return empty("Nothing playing", "Play something in Spotify, VLC or YouTube.");
 
     const Track& track = *tool.track();
     const bool namesArtist = size == WidgetSize::medium;

@@ -46,7 +46,7 @@ ColumnLayout {
             width: scroll.width
             rightPadding: 8
             text: root.tool.definitionText
-                  || "Definitions come from the dictionary built into your Mac, so they work offline."
+                  || "Definitions come from WordNet on this computer, so they work offline."
             size: 12.5
             color: root.hasDefinition ? Ink.primary : Ink.secondary
             onTextChanged: scroll.contentY = 0

@@ -15,7 +15,7 @@ Column {
     }
     Component.onDestruction: tool.stop()
 
-    Hint { width: root.width; text: "Where your Mac's sound plays" }
+    Hint { width: root.width; text: "Where your computer's sound plays" }
 
     Grid {
         columns: 3

@@ -4,10 +4,12 @@ import Tavrin.NowPlaying
 
 // On the closed island while a track plays.
 EqualizerCanvas {
+    required property NowPlayingTool tool
+
     time: timeline.time
 
     Accessible.role: Accessible.Animation
-    Accessible.name: "Music is playing"
+    Accessible.name: tool.siteName + " is playing"
 
     Timeline { id: timeline; interval: 0.04 }
 }

@@ -37,7 +37,7 @@ NowPlayingTool::NowPlayingTool(Clock& clock, AppleScript& appleScript, MediaPlay
 }
 
 std::optional<View> NowPlayingTool::compactView() const {
-    return isPlaying() ? std::optional(View{"NowPlaying/EqualizerBars"}) : std::nullopt;
+    return isPlaying() ? std::optional(View::of("NowPlaying/EqualizerBars", this)) : std::nullopt;
 }
 
 std::optional<IslandMood> NowPlayingTool::mood() const {
@@ -52,8 +52,9 @@ QString NowPlayingTool::currentOutputName() const {
 QString NowPlayingTool::hint() const {
     if (m_track)
         return MediaSources::controlHint(m_track->source);
-    return "Play something in Music, Spotify, or on YouTube in Chrome, Safari, Edge or Brave, and it shows "
-           "up here.";
+    return "Play something in Spotify, VLC or Rhythmbox, or on YouTube in Chrome, Firefox, Edge or Brave, "
+           "and it "
+           "shows up here.";
 }
 
 QString NowPlayingTool::placeholderSymbol() const {

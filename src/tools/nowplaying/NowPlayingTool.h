@@ -21,6 +21,7 @@ class NowPlayingTool : public IslandTool {
     Q_PROPERTY(bool isControllable READ isControllable NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    Q_PROPERTY(QString siteName READ siteName NOTIFY changed)
     Q_PROPERTY(QString hint READ hint NOTIFY changed)
     Q_PROPERTY(QString placeholderSymbol READ placeholderSymbol NOTIFY changed)
     Q_PROPERTY(QImage artwork READ artwork NOTIFY artworkChanged)
@@ -44,6 +45,7 @@ public:
     bool isControllable() const { return m_track && m_track->state != Track::State::unknown; }
     QString title() const { return m_track ? m_track->title : "Nothing playing"; }
     QString subtitle() const { return m_track ? m_track->subtitle() : QString(); }
+    QString siteName() const { return m_track ? m_track->siteName() : QString(); }
     /// What the page says in place of the controls.
     QString hint() const;
     QString placeholderSymbol() const;

@@ -39,6 +39,8 @@ std::optional<Track> Track::parse(const QString& record, MediaSource source, con
                  .artworkURL = Text::trimSpacesAndBreaks(fields[5]),
                  .tab = fields[6],
                  .pageURL = Text::trimSpacesAndBreaks(fields[7]),
+                 .player =
+                     source == MediaSource::music ? Text::trimSpacesAndBreaks(fields.value(8)) : QString(),
                  .fetchedAt = now};
 }
 
@@ -72,7 +74,7 @@ QString Track::siteName() const {
         for (const auto& [domain, name] : sites)
             if (pageURL.contains(domain))
                 return name;
-    return MediaSources::shortName(source);
+    return player.isEmpty() ? MediaSources::shortName(source) : player;
 }
 
 QString Track::subtitle() const {

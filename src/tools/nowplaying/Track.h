@@ -22,9 +22,11 @@ struct Track {
     /// For a browser, the window's and the tab's number with a comma between them.
     QString tab;
     QString pageURL;
+    /// The name that a player other than Spotify and the browsers gives itself; empty when it gives none.
+    QString player;
     QDateTime fetchedAt;
 
-    /// None for anything with fewer than eight fields.
+    /// None for anything with fewer than eight fields. A ninth names the player.
     static std::optional<Track> parse(const QString& record, MediaSource source, const QDateTime& now);
     /// A tab's title without its count of notifications and its site's suffix.
     static QString cleanTitle(QString title);

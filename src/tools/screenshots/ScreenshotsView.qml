@@ -14,7 +14,7 @@ Item {
     Hint {
         id: hint
         width: root.width
-        text: cells.count === 0 ? "Take a screenshot (⌘ ⇧ 4) and it appears here, ready to drag."
+        text: cells.count === 0 ? "Take a screenshot (Print Screen) and it appears here, ready to drag."
                                 : "Drag a screenshot into any app · click to open it"
     }
 

@@ -56,7 +56,7 @@ TitledCard {
         implicitHeight: 18
 
         Accessible.role: Accessible.Chart
-        Accessible.name: "When you used your Mac across the day"
+        Accessible.name: "When you used your computer across the day"
 
         Repeater {
             model: timeline.colours.length

@@ -66,7 +66,7 @@ FileDropArea {
             spacing: 6
 
             PillButton { title: "Open"; symbol: "arrow.up.forward.app"; onClicked: Files.open(root.tool.selected) }
-            PillButton { title: "Show in Finder"; symbol: "folder"; onClicked: Files.reveal(root.tool.selected) }
+            PillButton { title: "Show in Folder"; symbol: "folder"; onClicked: Files.reveal(root.tool.selected) }
             PillButton { title: "Remove"; symbol: "xmark"; onClicked: root.tool.remove(root.tool.selected) }
         }
     }

@@ -13,7 +13,7 @@ DiscPage {
 
     Monitoring { engine: root.tool }
     Label { text: root.tool.darkMode ? "Dark mode is on" : "Light mode is on"; size: 16; weight: Font.DemiBold }
-    Hint { text: "Switches your whole Mac. macOS asks once for permission." }
+    Hint { text: "Switches your whole desktop." }
 
     PillButton {
         title: root.tool.darkMode ? "Switch to light" : "Switch to dark"

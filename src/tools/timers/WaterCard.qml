@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tavrin.Kit
 import Tavrin.Timers
 
-// Today's water: a click on the glass adds one, its menu takes one away.
+// Today's water: a click on the glass adds one, its menu (or an action, for assistive tools) takes one away.
 TitledCard {
     id: root
 
@@ -23,6 +23,10 @@ TitledCard {
         implicitHeight: 58
         label: "Log a glass of water. " + root.water.countText + " today"
         onClicked: root.water.logGlass()
+
+        readonly property var accessibleActions: ["Remove one glass"]
+        signal accessibleAction(string name)
+        onAccessibleAction: root.water.removeGlass()
 
         WaterGlass {
             anchors.centerIn: parent

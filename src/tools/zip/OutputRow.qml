@@ -41,7 +41,7 @@ RowLayout {
     IconButton {
         visible: chip.visible
         symbol: "folder"
-        label: "Show in Finder"
+        label: "Show in Folder"
         onClicked: Files.reveal(root.output)
     }
 }

@@ -13,7 +13,14 @@ TEST(AirDrop, EachDropIsOneRequest) {
     EXPECT_EQ(tool.status(), "Choose who to send 2 files to");
     EXPECT_EQ(sharing.requests, (QList<QStringList>{{"/docs/Report.pdf"}, {"/a", "/b"}}));
 
-    sharing.isAvailable = false;
-    tool.send({"/a"});
-    EXPECT_EQ(tool.status(), "AirDrop isn't available right now (is Wi-Fi or Bluetooth off?)");
+    using enum NearbySharing::Outcome;
+    for (const auto& [outcome, status] :
+         {std::pair{noSender,
+                    "AirDrop isn't available right now (no Bluetooth sender or KDE Connect is installed)"},
+          {oneFileOnly, "AirDrop isn't available right now (KDE Connect sends one file at a time)"}}) {
+        sharing.outcome = outcome;
+        tool.send({"/a", "/b"});
+        EXPECT_EQ(tool.status(), status);
+    }
+    EXPECT_EQ(sharing.requests.size(), 2);
 }

@@ -39,16 +39,16 @@ struct UsageLogs : testing::Test {
 };
 
 TEST_F(UsageLogs, SayWhyThereIsNothingToShow) {
-    EXPECT_EQ(claudeCode(), "This Mac · local logs | empty: Claude Code isn't set up on this Mac.");
-    EXPECT_EQ(codex(), "This Mac · local logs | empty: Codex isn't set up on this Mac.");
+    EXPECT_EQ(claudeCode(), "This computer · local logs | empty: Claude Code isn't set up on this computer.");
+    EXPECT_EQ(codex(), "This computer · local logs | empty: Codex isn't set up on this computer.");
 
     write(".config/claude/projects/p/untouched.jsonl", reply(R"("input_tokens": 1)"), 7 * 24);
     write(".config/claude/projects/.hidden/a.jsonl", reply(R"("input_tokens": 1)"));
     for (int age = 0; age < 9; ++age)
         write(QString(".codex/sessions/%1.jsonl").arg(age),
               limitsEvent(age < 8 ? "null" : R"({"primary": {"used_percent": 1}})"), age);
-    EXPECT_EQ(claudeCode(), "This Mac · local logs | empty: No Claude Code use in the last 7 days.");
-    EXPECT_EQ(codex(), "This Mac · local logs | empty: Use Codex once and its limits will show here.");
+    EXPECT_EQ(claudeCode(), "This computer · local logs | empty: No Claude Code use in the last 7 days.");
+    EXPECT_EQ(codex(), "This computer · local logs | empty: Use Codex once and its limits will show here.");
 }
 
 TEST_F(UsageLogs, CountEachReplyOnceOnItsLocalDay) {
@@ -66,7 +66,7 @@ TEST_F(UsageLogs, CountEachReplyOnceOnItsLocalDay) {
     qputenv("CLAUDE_CONFIG_DIR", home.path("linked").toUtf8());
     const auto restore = qScopeGuard([] { qunsetenv("CLAUDE_CONFIG_DIR"); });
 
-    EXPECT_EQ(claudeCode(), "This Mac · local logs | Today [50] 500K, ≈ $2.70 at API prices"
+    EXPECT_EQ(claudeCode(), "This computer · local logs | Today [50] 500K, ≈ $2.70 at API prices"
                             " | Last 7 days [] 1.5M, ≈ $3.00 · app");
 }
 
@@ -111,7 +111,7 @@ TEST_F(UsageLogs, SkipBadLinesAndOddFilesButNothingElse) {
     }
 
     EXPECT_EQ(summary().weekTokens, 12);
-    EXPECT_EQ(codex(), "This Mac · local logs | 5-hour [7] 7%, Reset since last use");
+    EXPECT_EQ(codex(), "This computer · local logs | 5-hour [7] 7%, Reset since last use");
 
     write(".claude/projects/p/a.jsonl", reply(R"("input_tokens": 9e17)").repeated(20));
     EXPECT_EQ(summary().weekTokens, INT64_MAX);

@@ -58,7 +58,7 @@ TEST_F(FilesPage, EveryClickMakesAWholeFileAndThreeJobsAreListed) {
               4 * folder.read("photo (JPEG).jpeg").size());
 
     ASSERT_TRUE(allJobsEnd());
-    stage.click("Show in Finder");
+    stage.click("Show in Folder");
     EXPECT_EQ(workspace.revealed, QStringList{*tool.jobs().first().output});
 
     tool.use(folder.write("broken.pdf", "nothing"));

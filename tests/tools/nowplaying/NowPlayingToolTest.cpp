@@ -36,7 +36,7 @@ struct NowPlaying : testing::Test, FakeServices {
                 const QString& page = {}) {
         players.bundleIDs << MediaSources::bundleID(source);
         records[MediaSources::applicationName(source)] =
-            QStringList{state, "<b>Song</b>", "Ada", duration, "10", artwork, "1,2", page}.join("|~|");
+            QStringList{state, "<b>Song</b>", "Ada", duration, "10", artwork, "1,2", page, "mpv"}.join("|~|");
         tool.refresh();
     }
     void expectShown(std::initializer_list<QString> names) {
@@ -166,6 +166,14 @@ TEST_F(NowPlaying, ThePageRunsOnBetweenPollsAndSendsCommands) {
     duration = "0";
     report(spotify, "playing");
     expectShown({"0:00", "Live"});
+}
+
+TEST_F(NowPlaying, APlayerGoesByItsOwnNameOnThePageAndInTheWing) {
+    report(music, "playing");
+    stage.showPage(tool);
+    expectShown({"Ada · mpv"});
+    stage.showCompact(tool);
+    expectShown({"mpv is playing"});
 }
 
 TEST_F(NowPlaying, APageThatDoesNotAnswerGetsAdviceInPlaceOfControls) {

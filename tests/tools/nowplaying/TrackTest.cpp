@@ -12,19 +12,26 @@ Track parsed(const QStringList& fields, MediaSource source) {
 
 TEST(Track, ARecordNeedsEightFieldsAndIsTidiedBySource) {
     EXPECT_FALSE(Track::parse("stopped", MediaSource::music, {}));
-    const Track song = parsed({"playing", "(2) Song - YouTube", " Ada\n", "7,5", "2.25", "", "", "", "more"},
-                              MediaSource::music);
+    const Track song =
+        parsed({"playing", "(2) Song - YouTube", " Ada\n", "7,5", "2.25", "", "", "", " mpv\n", "more"},
+               MediaSource::music);
     EXPECT_EQ(song, (Track{.title = "(2) Song - YouTube",
                            .artist = "Ada",
                            .duration = 7.5,
                            .position = 2.25,
                            .state = Track::State::playing,
+                           .player = "mpv",
                            .fetchedAt = at("2026-03-10 09:00")}));
-    EXPECT_EQ(song.subtitle(), "Ada · Music");
+    EXPECT_EQ(song.subtitle(), "Ada · mpv");
+    EXPECT_EQ(parsed({"paused", "Song", "Ada", "1", "0", "", "", ""}, MediaSource::music).siteName(),
+              "Music");
+    EXPECT_EQ(
+        parsed({"paused", "Song", "Ada", "1", "0", "", "", "", "spotify"}, MediaSource::spotify).subtitle(),
+        "Ada · Spotify");
 
-    const Track tab = parsed(
-        {"Playing", "(2) Song - YouTube", " ", "0", "0", "", "2,5", "https://music.youtube.com/watch?v=a\n"},
-        MediaSource::chrome);
+    const Track tab = parsed({"Playing", "(2) Song - YouTube", " ", "0", "0", "", "2,5",
+                              "https://music.youtube.com/watch?v=a\n", "Chromium"},
+                             MediaSource::chrome);
     EXPECT_EQ(tab.state, Track::State::unknown);
     EXPECT_EQ(tab.title, "Song");
     EXPECT_EQ(tab.subtitle(), "Chrome · YouTube Music in Chrome");

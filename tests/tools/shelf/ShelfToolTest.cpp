@@ -40,7 +40,7 @@ TEST_F(Shelf, PageActsOnTheSelectedFile) {
     shelf.add({"/docs/<b>one.txt", "/docs/two.png"});
     stage.click("<b>one.txt");
     stage.click("Open");
-    stage.click("Show in Finder");
+    stage.click("Show in Folder");
     EXPECT_THAT(workspace.opened, ElementsAre(QUrl::fromLocalFile("/docs/<b>one.txt")));
     EXPECT_THAT(workspace.revealed, ElementsAre("/docs/<b>one.txt"));
 

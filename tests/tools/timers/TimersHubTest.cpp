@@ -5,6 +5,8 @@
 #include "tools/timers/TimerDial.h"
 #include "tools/timers/TimersHubTool.h"
 
+#include <QAccessible>
+
 using testing::IsSupersetOf;
 
 struct Hub : testing::Test, FakeServices {
@@ -147,7 +149,7 @@ TEST_F(Hub, TheStopwatchCutsToTenthsAndNeverRoundsUp) {
         EXPECT_EQ(StopwatchReading::text(seconds), text) << seconds;
 }
 
-TEST_F(Hub, TheGlassIsFilledByClicksAndEmptiedByItsMenu) {
+TEST_F(Hub, TheGlassIsFilledByClicksAndEmptiedByItsMenuOrItsAction) {
     stage.showPage(hub);
     stage.click("Log a glass of water. 0 of 8 today");
     stage.click("Log a glass of water. 1 of 8 today");
@@ -155,4 +157,15 @@ TEST_F(Hub, TheGlassIsFilledByClicksAndEmptiedByItsMenu) {
     stage.click("Log a glass of water. 2 of 8 today", Qt::RightButton);
     stage.click("Remove one glass");
     expectShown({"1 of 8", "Nudge every 30 min"});
+
+    QAccessibleInterface* glass =
+        QAccessible::queryAccessibleInterface(stage.find("Log a glass of water. 1 of 8 today"));
+    ASSERT_TRUE(glass && glass->actionInterface());
+    EXPECT_EQ(glass->role(), QAccessible::Button);
+    EXPECT_EQ(glass->actionInterface()->actionNames(), (QStringList{"Press", "Remove one glass"}));
+    EXPECT_GE(glass->parent()->indexOfChild(glass), 0);
+    glass->actionInterface()->doAction("Press");
+    glass->actionInterface()->doAction("Remove one glass");
+    glass->actionInterface()->doAction("Remove one glass");
+    expectShown({"Log a glass of water. 0 of 8 today"});
 }

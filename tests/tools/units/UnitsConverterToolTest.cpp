@@ -58,7 +58,7 @@ TEST_F(Converter, EachKindStartsFromItsOwnPair) {
         {Kind::length, "5 ft in cm", "1 ft = 30.48 cm"},
         {Kind::weight, "70 kg in lb", "1 kg = 2.2 lb"},
         {Kind::temp, "24 °C in °F", "°F = °C × 9/5 + 32"},
-        {Kind::data, "2.5 GB in MB", "1 GB = 1,000 MB (decimal, as macOS shows sizes)"},
+        {Kind::data, "2.5 GB in MB", "1 GB = 1,000 MB (decimal)"},
         {Kind::time, "Now in India → California", "California is 12h 30m behind India"},
         {Kind::money, "100 USD in INR", "Getting today's rate…"}};
     for (const auto& [kind, input, note] : kinds) {

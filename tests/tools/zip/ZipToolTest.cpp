@@ -57,7 +57,7 @@ TEST_F(Zip, AFolderComesBackAsItWas) {
     Stage stage(clock, workspace);
     stage.showPage(tool);
     EXPECT_TRUE(stage.shows("Photos 2"));
-    stage.click("Show in Finder");
+    stage.click("Show in Folder");
     EXPECT_EQ(workspace.revealed, QStringList{folder.path("Photos 2")});
 }
 
