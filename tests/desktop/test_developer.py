@@ -79,7 +79,7 @@ signal.pause()
         tavrin.open_tool("Dictionary")
         tavrin.fill("Type a word and press Return", " Ice cream\n")
         tavrin.find(re.compile(r"\Aice cream · noun"))
-        tavrin.click("Open in Dictionary")
+        tavrin.click("Open in GoldenDict")
         # Its first start indexes the dictionary.
         wait_until(lambda: shows_in("GoldenDict", "page tab", "Ice cream"), "the viewer's page of the word", 90)
         wait_until(lambda: shows_in("GoldenDict", "check box", "WordNet 3.0 (En-En)"), "the viewer's dictionary")

@@ -28,7 +28,7 @@ ColumnLayout {
         IconButton {
             visible: root.hasDefinition && root.tool.canOpenInDictionary
             symbol: "book"
-            label: "Open in Dictionary"
+            label: "Open in GoldenDict"
             onClicked: root.tool.openInDictionary()
         }
     }

@@ -65,16 +65,16 @@ TEST_F(Lookup, TheBookOpensTheViewerOnTheWordInTheFieldWhereOneIsInstalled) {
     dictionary.entries = {{"apple", "a fruit"}};
     Stage stage(clock, workspace);
     stage.showPage(DictionaryTool(tool));
-    EXPECT_FALSE(stage.shows("Open in Dictionary"));
+    EXPECT_FALSE(stage.shows("Open in GoldenDict"));
     stage.click("Type a word and press Return");
     stage.type(" apple\n");
     ASSERT_TRUE(stage.shows("a fruit"));
     stage.type(" pie ");
-    stage.click("Open in Dictionary");
+    stage.click("Open in GoldenDict");
     EXPECT_EQ(dictionary.shown, QStringList{"apple pie"});
 
     dictionary.viewerInstalled = false;
     stage.click("Define");
     EXPECT_TRUE(stage.shows("No definition found for “apple pie”."));
-    EXPECT_FALSE(stage.shows("Open in Dictionary"));
+    EXPECT_FALSE(stage.shows("Open in GoldenDict"));
 }
