@@ -113,13 +113,14 @@ public:
             return std::nullopt;
         fs::path path = m_folder;
         QByteArray key;
-        for (const QByteArray& part : parts) {
-            key += '/' + part;
-            if (&part == &parts.back() && !isFolder)
-                return free(path / part.toStdString());
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const std::string part = parts[i].toStdString();
+            if (i + 1 == parts.size() && !isFolder)
+                return free(path / part);
+            key += '/' + parts[i];
             auto known = m_folders.find(key);
             if (known == m_folders.end())
-                known = m_folders.insert(key, folder(path / part.toStdString()));
+                known = m_folders.insert(key, folder(path / part));
             path = *known;
         }
         return path;

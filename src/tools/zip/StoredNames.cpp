@@ -14,8 +14,9 @@ constexpr quint32 endSignature = 0x06054b50, end64Signature = 0x06064b50, locato
 constexpr quint16 zip64Field = 0x0001, unicodePathField = 0x7075;
 constexpr qsizetype endBytes = 22, locatorBytes = 20, end64Bytes = 56, entryBytes = 46, localBytes = 30;
 constexpr qsizetype mostCommentBytes = 0xffff;
-/// libarchive refuses longer links, and a directory larger than this is no archive that anyone made.
-constexpr quint64 mostLinkBytes = 64 << 10, mostDirectoryBytes = 1ull << 30;
+/// libarchive refuses longer links. A directory of more than about half a million names is left to
+/// libarchive.
+constexpr quint64 mostLinkBytes = 64 << 10, mostDirectoryBytes = 64 << 20;
 constexpr quint32 unknown32 = 0xffffffff;
 
 quint64 little(const QByteArray& bytes, qsizetype at, int count) {
