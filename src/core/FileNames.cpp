@@ -52,12 +52,24 @@ QString join(const QString& folder, QString base, const QString& ending) {
     return (folder.endsWith(u'/') ? folder : folder + u'/') + base + ending;
 }
 
-QString numbered(const QString& path, int n) {
+// As `split` reads a name.
+template <class Text>
+Text numberedText(const Text& path, int n) {
     if (n <= 1)
         return path;
-    const Parts parts = split(path);
-    return QString(path).insert(path.size() - parts.name.size() + parts.base.size(),
-                                u' ' + QString::number(n));
+    const qsizetype start = path.lastIndexOf('/') + 1;
+    qsizetype dot = path.lastIndexOf('.');
+    if (dot <= start || dot + 1 == path.size())
+        dot = path.size();
+    return Text(path).insert(dot, Text(" ") + Text::number(n));
+}
+
+QString numbered(const QString& path, int n) {
+    return numberedText(path, n);
+}
+
+QByteArray numbered(const QByteArray& path, int n) {
+    return numberedText(path, n);
 }
 
 QString unique(const QString& path) {

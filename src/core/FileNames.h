@@ -23,6 +23,8 @@ QString join(const QString& folder, QString base, const QString& ending = {});
 
 /// The `n`th candidate for a path; the first is the path itself.
 QString numbered(const QString& path, int n);
+/// The same for a path as the file system has it, which need not be UTF-8.
+QByteArray numbered(const QByteArray& path, int n);
 
 /// The first candidate at which nothing exists, not even a dangling link. It only looks: to write, use
 /// `place` or `write`, which cannot lose the name to another writer.

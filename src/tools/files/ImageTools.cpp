@@ -13,11 +13,19 @@ constexpr int resizedQuality = 90;
 constexpr int anySize = 10'000'000;
 constexpr double millimetresPerInch = 25.4;
 
+/// vips hands Q to each encoder as it is, and their scales differ: x265 at 90 is all but lossless, a
+/// half-size copy of a phone's photo larger than the photo. By structural similarity on 12-megapixel camera
+/// photos, x265 needs 35 less and aom 10 less than libjpeg for the same look, near libjpeg's 85 to 90.
+int encoderQuality(const QString& format, int jpegQuality) {
+    static const QHash<QString, int> shortfall{{"heic", 35}, {"avif", 10}};
+    return std::max(1, jpegQuality - shortfall.value(format));
+}
+
 QString savingOptions(const QString& format, int quality) {
     if (format == "jpeg")
         return QString("[strip,Q=%1,background=255]").arg(quality);
     if (QStringList{"avif", "heic", "jp2", "jxl", "webp"}.contains(format))
-        return QString("[strip,Q=%1]").arg(quality);
+        return QString("[strip,Q=%1]").arg(encoderQuality(format, quality));
     return format == "tiff" ? "[strip,compression=deflate]" : "[strip]";
 }
 

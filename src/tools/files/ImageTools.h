@@ -18,7 +18,7 @@ struct Header {
 /// Of a file of the bench; none unless its content is that of an image.
 std::optional<Header> header(const Workbench& bench, const QString& file = "in");
 /// Writes the source's first image to `file`, in the format of its extension, and no larger than
-/// `longestSide`.
+/// `longestSide`. `quality` is on libjpeg's scale; each encoder gets what looks the same on its own.
 bool encode(const Workbench& bench, const Header& source, const QString& file, int quality,
             std::optional<int> longestSide = {});
 

@@ -2,8 +2,10 @@
 
 #include "core/FileNames.h"
 #include "core/Staging.h"
+#include "tools/zip/StoredNames.h"
 
 #include <QFile>
+#include <QHash>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -98,35 +100,103 @@ struct Packer {
     }
 };
 
-bool extractEntry(archive* zip, archive_entry* entry, archive* disk, const fs::path& folder,
-                  const std::stop_token& stop) {
-    const char* name = archive_entry_pathname(entry);
-    const auto type = archive_entry_filetype(entry);
-    if (!name || *name == '/' || archive_entry_hardlink(entry) || stop.stop_requested() ||
-        (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK))
-        return false;
-    // Where a Mac keeps the attributes of the other entries.
-    if (std::string_view(name).starts_with("__MACOSX/"))
-        return true;
+/// Where each entry goes in the new folder: under its stored name, unless this run has put something there
+/// already, and then under the first free one, as packing does. A folder that moves takes its entries along.
+class Placer {
+public:
+    explicit Placer(fs::path folder) : m_folder(std::move(folder)) {}
 
-    archive_entry_copy_pathname(entry, (folder / name).c_str());
-    archive_entry_set_perm(entry, archive_entry_perm(entry) | (type == AE_IFDIR ? S_IRWXU : S_IRUSR));
-    return archive_write_header(disk, entry) == ARCHIVE_OK &&
-           (type != AE_IFREG || copyData(std::bind_front(archive_read_data, zip), disk, stop)) &&
-           archive_write_finish_entry(disk) >= ARCHIVE_WARN;
-}
+    std::optional<fs::path> place(const QByteArray& name, bool isFolder) {
+        QList<QByteArray> parts = name.split('/');
+        parts.removeIf([](const QByteArray& part) { return part.isEmpty() || part == "."; });
+        if (parts.isEmpty() || parts.contains(".."))
+            return std::nullopt;
+        fs::path path = m_folder;
+        QByteArray key;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const std::string part = parts[i].toStdString();
+            if (i + 1 == parts.size() && !isFolder)
+                return free(path / part);
+            key += '/' + parts[i];
+            auto known = m_folders.find(key);
+            if (known == m_folders.end())
+                known = m_folders.insert(key, folder(path / part));
+            path = *known;
+        }
+        return path;
+    }
+
+private:
+    /// A folder of this run is shared; a link stays in the way, for the disk writer to refuse.
+    static fs::path folder(const fs::path& wanted) {
+        struct stat status {};
+        const bool isFree = ::lstat(wanted.c_str(), &status) != 0 || !S_ISREG(status.st_mode);
+        return isFree ? wanted : free(wanted);
+    }
+
+    static fs::path free(const fs::path& wanted) {
+        struct stat status {};
+        const QByteArray name = wanted.filename().c_str();
+        fs::path candidate = wanted;
+        for (int n = 2; ::lstat(candidate.c_str(), &status) == 0; ++n)
+            candidate = wanted.parent_path() / FileNames::numbered(name, n).toStdString();
+        return candidate;
+    }
+
+    const fs::path m_folder;
+    /// From the folders' names in the archive, with a slash in front.
+    QHash<QByteArray, fs::path> m_folders;
+};
+
+struct Extraction {
+    archive* zip;
+    archive* disk;
+    const StoredNames& stored;
+    Placer placer;
+    const std::stop_token& stop;
+
+    bool extract(archive_entry* entry, size_t index) {
+        const char* read = archive_entry_pathname(entry);
+        const auto type = archive_entry_filetype(entry);
+        if (!read || archive_entry_hardlink(entry) || stop.stop_requested() ||
+            (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK))
+            return false;
+        const QByteArray name = stored.name(index, read);
+        if (name.startsWith('/'))
+            return false;
+        // Where a Mac keeps the attributes of the other entries.
+        if (name.startsWith("__MACOSX/"))
+            return true;
+
+        const auto path = placer.place(name, type == AE_IFDIR);
+        if (!path)
+            return false;
+        archive_entry_copy_pathname(entry, path->c_str());
+        if (const char* target = archive_entry_symlink(entry); type == AE_IFLNK && target)
+            archive_entry_copy_symlink(entry, stored.linkTarget(index, target));
+        archive_entry_set_perm(entry, archive_entry_perm(entry) | (type == AE_IFDIR ? S_IRWXU : S_IRUSR));
+        return archive_write_header(disk, entry) == ARCHIVE_OK &&
+               (type != AE_IFREG || copyData(std::bind_front(archive_read_data, zip), disk, stop)) &&
+               archive_write_finish_entry(disk) >= ARCHIVE_WARN;
+    }
+};
 
 bool extract(const fs::path& file, const fs::path& folder, const std::stop_token& stop) {
     const Archive zip(archive_read_new(), archive_free), disk(archive_write_disk_new(), archive_free);
     // By the index at the archive's end, so that half an archive is not taken for a whole one.
     archive_read_support_format_zip_seekable(zip.get());
+    // Entries never replace one another; that is the placer's to see to, and this only makes sure.
     archive_write_disk_set_options(disk.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS);
+                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS |
+                                                   ARCHIVE_EXTRACT_NO_OVERWRITE);
     if (archive_read_open_filename(zip.get(), file.c_str(), pieceBytes) != ARCHIVE_OK)
         return false;
+    const StoredNames stored(file);
+    Extraction extraction{zip.get(), disk.get(), stored, Placer(folder), stop};
     archive_entry* entry = nullptr;
-    for (int status; (status = archive_read_next_header(zip.get(), &entry)) != ARCHIVE_EOF;)
-        if (status < ARCHIVE_WARN || !extractEntry(zip.get(), entry, disk.get(), folder, stop))
+    for (int status, index = 0; (status = archive_read_next_header(zip.get(), &entry)) != ARCHIVE_EOF;
+         ++index)
+        if (status < ARCHIVE_WARN || !extraction.extract(entry, size_t(index)))
             return false;
     return archive_write_close(disk.get()) == ARCHIVE_OK;
 }

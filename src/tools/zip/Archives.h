@@ -11,7 +11,8 @@ namespace Archives {
 
 /// Every item goes in under its own name, equal names being numbered, or nothing is made.
 std::optional<QString> pack(const QStringList& items, const QString& wanted, std::stop_token stop = {});
-/// An archive with an entry that would land outside the new folder fails.
+/// Every entry comes out under its name as stored, or the first free one when an earlier entry took it. An
+/// archive with an entry that would land outside the new folder fails.
 std::optional<QString> unpack(const QString& archive, const QString& wanted, std::stop_token stop = {});
 
 } // namespace Archives

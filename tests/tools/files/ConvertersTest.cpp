@@ -95,6 +95,18 @@ TEST_F(Converting, HalfSizeKeepsTheFormatWhateverTheNameSays) {
     EXPECT_EQ(make("half", "dot.png"), "failed");
 }
 
+TEST_F(Converting, HalfSizeAndHEICAreWellUnderACameraPhoto) {
+    // A natural-looking picture, saved as a camera or a phone would save it.
+    sh("convert -seed 7 -size 1000x750 plasma:fractal picture.png && vips jpegsave picture.png photo.jpg "
+       "--Q 94 &&"
+       "vips heifsave picture.png photo.heic --Q 50 && vips heifsave picture.png photo.avif --Q 70 "
+       "--compression av1 && vips webpsave picture.png photo.webp --Q 85");
+    const auto size = [this](const QString& name) { return QFileInfo(folder.path(name)).size(); };
+    for (const char* name : {"photo.jpg", "photo.heic", "photo.avif", "photo.webp"})
+        EXPECT_LT(size(make("half", name)), size(name) / 2) << name;
+    EXPECT_LT(size(make("heic", "photo.jpg")), size("photo.jpg") / 2);
+}
+
 TEST_F(Converting, NoLocationRemovesOnlyTheLocation) {
     makePhoto();
     sh("mv photo.jpg photo");

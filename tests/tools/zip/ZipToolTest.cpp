@@ -46,9 +46,13 @@ TEST_F(Zip, EveryItemGoesInWhereverItIsAndWhateverItIsCalled) {
 }
 
 TEST_F(Zip, AFolderComesBackAsItWas) {
-    sh("mkdir -p Photos/empty && cd Photos && head -c 300000 /dev/urandom > é && echo x > run && chmod +x "
-       "run &&"
-       "ln -s run link && echo old > $(printf 'caf\\351')");
+    // Both forms of é: composed, and e with a combining accent; one more in Latin-1.
+    sh("mkdir -p Photos/empty Photos/.dots && cd Photos && head -c 300000 /dev/urandom > é && echo x > run &&"
+       "chmod +x run && ln -s run link && echo old > $(printf 'caf\\351') &&"
+       "composed=$(printf 'caf\\303\\251.txt') decomposed=$(printf 'cafe\\314\\201.txt') &&"
+       "echo 1 > $composed && echo 2 > $decomposed && ln -s $decomposed $(printf 'l\\303\\251') &&"
+       "echo 3 > ' two  spaces ' && echo 4 > .dots/..more && ln -s .dots 'to a folder' && "
+       "ln -s nowhere gone");
     EXPECT_EQ(drop({"Photos"}), "Zipped 1 item Photos.zip");
     sh("mv Photos/caf? Photos/café && unzip -tq Photos.zip && mv Photos.zip Photos.ZIP");
     EXPECT_EQ(drop({"Photos.ZIP"}), "Unzipped Photos 2");
@@ -59,6 +63,20 @@ TEST_F(Zip, AFolderComesBackAsItWas) {
     EXPECT_TRUE(stage.shows("Photos 2"));
     stage.click("Show in Folder");
     EXPECT_EQ(workspace.revealed, QStringList{folder.path("Photos 2")});
+}
+
+TEST_F(Zip, UnpackingKeepsEveryEntryUnderItsStoredNameOrAFreeOne) {
+    writeArchive("twice.zip",
+                 "z.writestr('caf\\u00e9.txt', 'composed'); z.writestr('cafe\\u0301.txt', 'decomposed');"
+                 "z.writestr('same.txt', 'first'); z.writestr('same.txt', 'second');"
+                 "z.writestr('same 2.txt', 'third'); z.writestr('d', 'file');"
+                 "z.writestr('d/', ''); z.writestr('d/x', 'inside')");
+    EXPECT_EQ(drop({"twice.zip"}), "Unzipped twice");
+    const QString listing = sh("cd twice && find . -type f | LC_ALL=C sort | while read -r f; do "
+                               "echo \"$f\" $(cat \"$f\"); done");
+    EXPECT_EQ(listing,
+              QString("./cafe\u0301.txt decomposed\n./caf\u00e9.txt composed\n./d file\n"
+                      "./d 2/x inside\n./same 2 2.txt third\n./same 2.txt second\n./same.txt first"));
 }
 
 TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
