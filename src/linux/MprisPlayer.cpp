@@ -45,7 +45,8 @@ QVariantMap dictionary(const QVariant& value) {
 MprisPlayer::MprisPlayer(QString busName, QString owner)
     : m_busName(std::move(busName)), m_owner(std::move(owner)) {
     auto bus = QDBusConnection::sessionBus();
-    bus.connect(m_owner, objectPath, propertiesInterface, "PropertiesChanged", this, SLOT(read()));
+    bus.connect(m_owner, objectPath, propertiesInterface, "PropertiesChanged", this,
+                SLOT(changed(QDBusMessage)));
     bus.connect(m_owner, objectPath, playerInterface, "Seeked", this, SLOT(read()));
     m_age.start();
     findProcess();
@@ -115,6 +116,13 @@ void MprisPlayer::raise() {
     QDBusConnection::sessionBus().send(call(applicationInterface, "Raise", {}));
 }
 
+// What a player calls itself may change while it runs.
+void MprisPlayer::changed(const QDBusMessage& message) {
+    if (message.arguments().value(0).toString() == applicationInterface)
+        m_isApplicationStale = true;
+    read();
+}
+
 void MprisPlayer::read() {
     m_isStale = true;
     if (!std::exchange(m_isReading, true))
@@ -124,11 +132,13 @@ void MprisPlayer::read() {
 QCoro::Task<> MprisPlayer::readUntilCurrent() {
     const QPointer self(this);
     while (std::exchange(m_isStale, false)) {
-        if (m_application.isEmpty()) {
+        if (m_application.isEmpty() || std::exchange(m_isApplicationStale, false)) {
             const QVariantMap application = co_await properties(applicationInterface);
             if (!self)
                 co_return;
-            m_application = application;
+            // A player that does not answer now keeps the name that it gave before.
+            if (!application.isEmpty())
+                m_application = application;
         }
         const QVariantMap playback = co_await properties(playerInterface);
         if (!self)

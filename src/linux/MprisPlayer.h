@@ -43,6 +43,7 @@ public:
 
 private slots:
     void read();
+    void changed(const QDBusMessage& message);
 
 private:
     QCoro::Task<> readUntilCurrent();
@@ -59,4 +60,5 @@ private:
     QElapsedTimer m_age;
     bool m_isReading = false;
     bool m_isStale = false;
+    bool m_isApplicationStale = false;
 };

@@ -71,13 +71,13 @@ signal.pause()
             "Ice cream": re.compile(r"\Aice cream · noun\n1\. frozen dessert"),
             "-l": "No definition found for “-l”.",
         }.items():
-            tavrin.fill("Type a word and press Return", word + "\n")
+            tavrin.fill("Type a word and press Enter", word + "\n")
             tavrin.find(shown)
 
     def test_the_book_opens_the_dictionary_viewer_on_the_word(self):
         tavrin = self.launch()
         tavrin.open_tool("Dictionary")
-        tavrin.fill("Type a word and press Return", " Ice cream\n")
+        tavrin.fill("Type a word and press Enter", " Ice cream\n")
         tavrin.find(re.compile(r"\Aice cream · noun"))
         tavrin.click("Open in GoldenDict")
         # Its first start indexes the dictionary.

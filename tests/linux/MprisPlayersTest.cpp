@@ -34,14 +34,21 @@ public:
 
     void set(const QString& property, const QVariant& value) {
         m_playback[property] = value;
-        m_bus.send(QDBusMessage::createSignal(path, "org.freedesktop.DBus.Properties", "PropertiesChanged")
-                   << "org.mpris.MediaPlayer2.Player" << QVariantMap{{property, value}} << QStringList());
+        announce("org.mpris.MediaPlayer2.Player", property, value);
+    }
+    void rename(const QString& identity) {
+        m_application["Identity"] = identity;
+        announce("org.mpris.MediaPlayer2", "Identity", identity);
     }
 
     bool hangs = false;
     QStringList calls;
 
 private:
+    void announce(const QString& interface, const QString& property, const QVariant& value) {
+        m_bus.send(QDBusMessage::createSignal(path, "org.freedesktop.DBus.Properties", "PropertiesChanged")
+                   << interface << QVariantMap{{property, value}} << QStringList());
+    }
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override {
         QMetaObject::invokeMethod(this, [this, message] { answer(message); });
@@ -105,13 +112,17 @@ TEST_F(Mpris, PlayersStandAsTheirSources) {
                 UnorderedElementsAre("com.apple.Music", "com.spotify.client", "com.brave.Browser"));
 }
 
-TEST_F(Mpris, CommandsReachThePlayerThatWasShownAlsoAfterItPauses) {
+TEST_F(Mpris, APlayerGoesByItsCurrentNameAndCommandsReachTheOneShownAlsoAfterItPauses) {
     Player first("first", "Paused", titled("One"), {{"Identity", "VLC media player"}});
     ASSERT_TRUE(reports("Music", "paused", "One"));
     EXPECT_EQ(record("Music").value(8), "VLC media player");
     Player second("second.instance3", "Playing", titled("Two"), {{"Identity", " mpv "}});
     ASSERT_TRUE(reports("Music", "playing", "Two"));
     EXPECT_EQ(record("Music").value(8), "mpv");
+    second.rename("");
+    EXPECT_TRUE(eventually([&] { return record("Music").value(8) == "second"; }));
+    second.rename("Celluloid");
+    EXPECT_TRUE(eventually([&] { return record("Music").value(8) == "Celluloid"; }));
     second.set("PlaybackStatus", "Paused");
     ASSERT_TRUE(reports("Music", "paused", "Two"));
 

@@ -34,7 +34,7 @@ Item {
             }
         }
 
-        Hint { text: "+  −  ×  ÷  %  ^  and brackets. Press Return to copy the answer." }
+        Hint { text: "+  −  ×  ÷  %  ^  and brackets. Press Enter to copy the answer." }
     }
 
     RecentList { id: recent; anchors.right: parent.right; lines: root.tool.history }

@@ -17,7 +17,7 @@ ColumnLayout {
         spacing: 6
 
         GlassField {
-            placeholder: "Type a word and press Return"
+            placeholder: "Type a word and press Enter"
             text: root.tool.word
             onEdited: text => root.tool.word = text
             onSubmitted: root.tool.define()

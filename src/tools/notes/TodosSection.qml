@@ -15,7 +15,7 @@ ColumnLayout {
         spacing: 6
 
         GlassField {
-            placeholder: "Add a to-do and press Return"
+            placeholder: "Add a to-do and press Enter"
             onSubmitted: {
                 root.tool.addTodo(text)
                 clear()

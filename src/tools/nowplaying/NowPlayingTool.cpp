@@ -52,9 +52,8 @@ QString NowPlayingTool::currentOutputName() const {
 QString NowPlayingTool::hint() const {
     if (m_track)
         return MediaSources::controlHint(m_track->source);
-    return "Play something in Spotify, VLC or Rhythmbox, or on YouTube in Chrome, Firefox, Edge or Brave, "
-           "and it "
-           "shows up here.";
+    return "Play something in Spotify, VLC or Rhythmbox, "
+           "or on YouTube in Chrome, Firefox, Edge or Brave, and it shows up here.";
 }
 
 QString NowPlayingTool::placeholderSymbol() const {

@@ -66,7 +66,7 @@ TEST_F(Lookup, TheBookOpensTheViewerOnTheWordInTheFieldWhereOneIsInstalled) {
     Stage stage(clock, workspace);
     stage.showPage(DictionaryTool(tool));
     EXPECT_FALSE(stage.shows("Open in GoldenDict"));
-    stage.click("Type a word and press Return");
+    stage.click("Type a word and press Enter");
     stage.type(" apple\n");
     ASSERT_TRUE(stage.shows("a fruit"));
     stage.type(" pie ");

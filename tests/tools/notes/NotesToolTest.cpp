@@ -86,7 +86,7 @@ TEST_F(Notes, TheToDoPageAddsTicksAndClears) {
     Stage stage(clock, workspace);
     stage.showPage(TodosTool(engine));
     EXPECT_TRUE(stage.shows("Nothing to do. Nice."));
-    stage.click("Add a to-do and press Return");
+    stage.click("Add a to-do and press Enter");
     stage.type("  \n <b>kept \ngoes\n");
     EXPECT_FALSE(stage.shows("Clear done"));
 
