@@ -17,9 +17,10 @@ ScrollView {
     property alias readOnly: edit.readOnly
     property alias color: edit.color
 
+    // Offered a paste of `text` over a range before the editor takes it; returns whether it took it instead.
+    property var takesPaste: null
+
     signal edited(string text)
-    // Before a paste over this range. Accepting the key event keeps the editor from pasting.
-    signal pasting(var event, int from, int to)
 
     function beginEditing() {
         Window.window.requestActivate()
@@ -68,8 +69,10 @@ ScrollView {
         }
         onCursorRectangleChanged: if (activeFocus) root.reveal(cursorRectangle.top, cursorRectangle.bottom)
         Keys.onPressed: event => {
-            if (event.matches(StandardKey.Paste))
-                root.pasting(event, selectionStart, selectionEnd)
+            if (event.matches(StandardKey.Paste)) {
+                event.accepted = true
+                Pasting.paste(edit, root.takesPaste)
+            }
         }
 
         Accessible.role: Accessible.EditableText
