@@ -93,15 +93,19 @@ TEST_F(PasteboardReading, TakesALiveOwnersTextAsTheFieldsOwnPasteDid) {
 }
 
 TEST_F(PasteboardReading, AHungOwnerStallsNoFieldAndItsLateAnswerStillGoesIn) {
-    stage.showSource(R"(Column {
-        GlassField { width: 200; placeholder: "Body" }
-        TextEditor { width: 200; height: 60; label: "Notes"; onEdited: text => this.text = text }
-    })");
-    stage.picture();
+    const auto show = [&] {
+        stage.showSource(R"(Column {
+            GlassField { width: 200; placeholder: "Body" }
+            TextEditor { width: 200; height: 60; label: "Notes"; onEdited: text => this.text = text }
+        })");
+        stage.picture();
+    };
+    show();
     Owner owner("late");
     owner.hang();
     // Qt's text controls look at every new clipboard themselves.
     EXPECT_LT(longestStall([] {}), 50);
+    EXPECT_LT(longestStall(show), 50);
 
     for (const char* field : {"Notes", "Body"}) {
         stage.click(field);
