@@ -17,7 +17,8 @@ ScrollView {
     property alias readOnly: edit.readOnly
     property alias color: edit.color
 
-    // Offered a paste of `text` over a range before the editor takes it; returns whether it took it instead.
+    // Asked with the pasted text and the range that it replaces before the editor takes a paste; returns true
+    // when it took the paste itself.
     property var takesPaste: null
 
     signal edited(string text)
