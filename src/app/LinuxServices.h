@@ -51,6 +51,8 @@ struct LinuxServices {
     X11PanelMaker panels;
     QtPasteboard pasteboard;
     X11PasteboardReader pasteboardReader;
+    /// The text fields' own, for pastes of up to 32 MB.
+    X11PasteboardReader pasteReader{32 << 20};
     Preferences preferences{XdgWorkspace::supportFolder() + "/preferences.db"};
     SessionPresence presence;
     X11ScreenCover screenCover;

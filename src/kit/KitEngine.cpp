@@ -2,13 +2,19 @@
 
 #include "kit/ActionsAccessible.h"
 
+#include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQuickWindow>
 
-KitEngine::KitEngine(Clock& clock, Workspace& workspace) : m_clock(clock), m_workspace(workspace) {
+KitEngine::KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipboard)
+    : m_clock(clock), m_workspace(workspace), m_pasting(*new Pasting(clipboard, this)) {
     addImportPath("qrc:/qt/qml");
     ActionsAccessible::install();
+    // Qt's text controls read the types of every new clipboard on the main thread, each waiting for an owner
+    // that hangs, to tell whether they could paste. Nothing here asks them that, and they paste through
+    // `Pasting`.
+    QGuiApplication::clipboard()->blockSignals(true);
     // Labels inherit from it that text has no colour fringes, which show on a translucent window.
     QFont font = QGuiApplication::font();
     font.setStyleStrategy(QFont::NoSubpixelAntialias);

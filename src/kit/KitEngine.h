@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Overlays.h"
+#include "kit/Pasting.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -8,6 +9,7 @@
 #include <map>
 
 class Clock;
+class PasteboardReader;
 class Workspace;
 
 /// The QML engine of all views, with what the kit's controls need from outside.
@@ -15,7 +17,8 @@ class KitEngine : public QQmlEngine {
     Q_OBJECT
 
 public:
-    KitEngine(Clock& clock, Workspace& workspace);
+    /// `clipboard` reads for the text fields alone, since its answers go to whoever asked last.
+    KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipboard);
 
     /// Sets up rendering and type for the process, before the first window is made.
     static void prepareProcess();
@@ -30,10 +33,12 @@ public:
     Clock& clock() const { return m_clock; }
     Workspace& workspace() const { return m_workspace; }
     Overlays& overlays() const { return m_overlays; }
+    Pasting& pasting() const { return m_pasting; }
 
 private:
     Clock& m_clock;
     Workspace& m_workspace;
     Overlays& m_overlays = *new Overlays(this);
+    Pasting& m_pasting;
     std::map<QString, QQmlComponent> m_compiled;
 };

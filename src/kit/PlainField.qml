@@ -35,6 +35,12 @@ T.TextField {
     onPressed: beginEditing()
     onTextEdited: edited(text)
     onAccepted: submitted()
+    Keys.onPressed: event => {
+        if (event.matches(StandardKey.Paste)) {
+            event.accepted = true
+            Pasting.paste(root)
+        }
+    }
 
     Accessible.role: Accessible.EditableText
     Accessible.name: placeholder

@@ -17,9 +17,11 @@ ScrollView {
     property alias readOnly: edit.readOnly
     property alias color: edit.color
 
+    // Asked with the pasted text and the range that it replaces before the editor takes a paste; returns true
+    // when it took the paste itself.
+    property var takesPaste: null
+
     signal edited(string text)
-    // Before a paste over this range. Accepting the key event keeps the editor from pasting.
-    signal pasting(var event, int from, int to)
 
     function beginEditing() {
         Window.window.requestActivate()
@@ -68,8 +70,10 @@ ScrollView {
         }
         onCursorRectangleChanged: if (activeFocus) root.reveal(cursorRectangle.top, cursorRectangle.bottom)
         Keys.onPressed: event => {
-            if (event.matches(StandardKey.Paste))
-                root.pasting(event, selectionStart, selectionEnd)
+            if (event.matches(StandardKey.Paste)) {
+                event.accepted = true
+                Pasting.paste(edit, root.takesPaste)
+            }
         }
 
         Accessible.role: Accessible.EditableText

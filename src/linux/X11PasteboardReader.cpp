@@ -15,7 +15,7 @@ constexpr size_t mostTypes = 1024;
 
 } // namespace
 
-X11PasteboardReader::X11PasteboardReader() {
+X11PasteboardReader::X11PasteboardReader(qsizetype mostBytes) : m_mostBytes(mostBytes) {
     xcb_discard_reply(m_x, xcb_xfixes_query_version(m_x, 4, 0).sequence);
     xcb_xfixes_select_selection_input(m_x, m_x.root(), m_x.atom(selection),
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
@@ -89,7 +89,7 @@ void X11PasteboardReader::handle(const xcb_generic_event_t& event) {
 // What is too large is still taken to its end, unread: an owner left in mid-transfer may serve nobody else.
 void X11PasteboardReader::takeAnswer() {
     const xcb_atom_t property = m_x.atom(answerProperty);
-    const auto words = quint32(m_transfer->size > mostBytes ? 0 : mostBytes / 4);
+    const auto words = quint32(m_transfer->size > m_mostBytes ? 0 : m_mostBytes / 4);
     const auto reply = xOwned(xcb_get_property_reply(
         m_x, xcb_get_property(m_x, true, m_window, property, XCB_ATOM_ANY, 0, words), nullptr));
     if (!reply)
@@ -104,7 +104,7 @@ void X11PasteboardReader::takeAnswer() {
     const qsizetype length = xcb_get_property_value_length(reply.get());
     m_transfer->bytes.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
     m_transfer->size += length + reply->bytes_after;
-    if (m_transfer->size > mostBytes)
+    if (m_transfer->size > m_mostBytes)
         m_transfer->bytes.clear();
     if (!m_transfer->comesInPieces || length + reply->bytes_after == 0)
         finishTransfer();

@@ -8,9 +8,7 @@
 class X11PasteboardReader final : public PasteboardReader {
 public:
     /// Larger contents are passed over.
-    static constexpr qsizetype mostBytes = 4 << 20;
-
-    X11PasteboardReader();
+    explicit X11PasteboardReader(qsizetype mostBytes = 4 << 20);
 
     qint64 changeCount() const override { return m_changeCount; }
     void requestTypes() override;
@@ -33,6 +31,7 @@ private:
     void finishTransfer();
     QStringList atomNames(const QByteArray& atoms);
 
+    const qsizetype m_mostBytes;
     XConnection m_x;
     qint64 m_changeCount = 0;
     /// Each copy is read through a window of its own, so that a late answer cannot pass for a newer one.

@@ -1,6 +1,10 @@
-"""Saved commands against zsh, ports against lsof, and the dictionary against WordNet."""
+"""Saved commands against zsh, ports against lsof, the dictionary against WordNet, and pastes from other programs."""
+
+from Xlib import display
 
 from driver import *
+
+INPUT = "Paste text, JSON, Base64 or a timestamp…"
 
 
 def shows_in(application_name, role, name):
@@ -83,6 +87,51 @@ signal.pause()
         # Its first start indexes the dictionary.
         wait_until(lambda: shows_in("GoldenDict", "page tab", "Ice cream"), "the viewer's page of the word", 90)
         wait_until(lambda: shows_in("GoldenDict", "check box", "WordNet 3.0 (En-En)"), "the viewer's dictionary")
+
+    def own_clipboard(self, text):
+        """Another program that owns the clipboard once this returns."""
+        server = display.Display()
+        clipboard = server.intern_atom("CLIPBOARD")
+        before = server.get_selection_owner(clipboard)
+        owner = self.spawn("xclip", "-quiet", "-selection", "clipboard", stdin=subprocess.PIPE,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        owner.stdin.write(text.encode())
+        owner.stdin.close()
+        wait_until(lambda: server.get_selection_owner(clipboard) != before, "xclip to own the clipboard")
+        return owner
+
+    def test_a_paste_keeps_every_character_and_an_owner_that_hangs_freezes_nothing(self):
+        tavrin = self.launch()
+        tavrin.open_tool("Dev utilities")
+        self.own_clipboard("a\r\nb")
+        tavrin.click(INPUT)
+        tavrin.wait_for_keyboard()
+        press("ctrl+v")
+        tavrin.find("Clear", "push button")
+        tavrin.click("Base64 ↑")
+        tavrin.find("YQ0KYg==")
+
+        tavrin.open_tool("Calculator")
+        self.own_clipboard("6*7")
+        tavrin.click("e.g. (18 + 6) * 4.5 / 2", "text")
+        tavrin.wait_for_keyboard()
+        press("ctrl+v")
+        tavrin.find("= 42")
+        press("ctrl+z")
+        tavrin.wait_gone("= 42")
+
+        # Tavrin first hears of this owner when it no longer answers anybody.
+        tavrin.process.send_signal(signal.SIGSTOP)
+        hung = self.own_clipboard("late")
+        hung.send_signal(signal.SIGSTOP)
+        tavrin.process.send_signal(signal.SIGCONT)
+        start = time.monotonic()
+        press("ctrl+v")
+        type_text("2+3")
+        tavrin.find("= 5")
+        # Waiting for the owner took five seconds a time.
+        self.assertLess(time.monotonic() - start, 3)
+        hung.send_signal(signal.SIGCONT)
 
 
 if __name__ == "__main__":

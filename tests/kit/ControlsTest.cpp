@@ -44,6 +44,69 @@ TEST_F(Controls, EditorKeepsItsCursorAndUndoHistoryWhileItsTextGoesRound) {
     EXPECT_EQ(root.property("stored").toString(), "10\u00A0kg\nnet!");
 }
 
+namespace {
+
+// Both kinds of text control, each beside a second field to take the focus.
+const std::array<const char*, 2> pasteTargets{
+    R"(Column { GlassField { width: 200; placeholder: "Body" } GlassField { width: 200; placeholder: "Other" } })",
+    R"(Column {
+        TextEditor { property string stored; width: 200; height: 60; label: "Body"; text: stored
+                     onEdited: text => stored = text }
+        GlassField { width: 200; placeholder: "Other" }
+    })",
+};
+
+} // namespace
+
+TEST_F(Controls, PastesWhatTheOwnerAnswersAndUndoesItInOneStep) {
+    for (const char* source : pasteTargets) {
+        stage.showSource(source);
+        const auto body = [&] { return stage.find("Body")->property("text").toString(); };
+        stage.clipboard.put("XY");
+        stage.click("Body");
+        stage.type("ab");
+        stage.press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(body(), "abXY") << source;
+        stage.press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(body(), "ab") << source;
+
+        stage.press(Qt::Key_A, Qt::ControlModifier);
+        stage.press(Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(body(), "XY") << source;
+        stage.press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(body(), "ab") << source;
+    }
+}
+
+TEST_F(Controls, APasteWaitsForTheOwnerAndIsDroppedOnceItIsNoLongerWanted) {
+    const auto pasteThen = [&](const std::function<void()>& meanwhile) {
+        stage.clipboard.hangs = true;
+        stage.press(Qt::Key_V, Qt::ControlModifier);
+        meanwhile();
+        stage.clipboard.hangs = false;
+        stage.clipboard.answer();
+        return stage.find("Body") ? stage.find("Body")->property("text").toString() : "gone";
+    };
+    for (const char* source : pasteTargets) {
+        stage.showSource(source);
+        stage.clipboard.put("late");
+        stage.click("Body");
+        stage.type("a");
+        EXPECT_EQ(
+            pasteThen([&] { EXPECT_TRUE(eventually([&] { return stage.engine.pasting().isWaiting(); })); }),
+            "alate")
+            << source;
+        EXPECT_EQ(pasteThen([&] { stage.type("b"); }), "alateb") << source;
+        EXPECT_EQ(pasteThen([&] { stage.press(Qt::Key_Left); }), "alateb") << source;
+        EXPECT_EQ(pasteThen([&] { stage.clipboard.put("copied meanwhile"); }), "alateb") << source;
+        EXPECT_EQ(pasteThen([&] { stage.click("Other"); }), "alateb") << source;
+        EXPECT_EQ(stage.find("Other")->property("text").toString(), "") << source;
+        stage.click("Body");
+        EXPECT_EQ(pasteThen([&] { stage.clear(); }), "gone") << source;
+        EXPECT_FALSE(stage.engine.pasting().isWaiting());
+    }
+}
+
 TEST_F(Controls, DateFieldIsTypedAndSteppedPartByPart) {
     QQuickItem& field = stage.showSource(R"(DateField { id: due; onEdited: date => due.date = date })");
     field.setProperty("date", at("2026-01-31 09:05"));

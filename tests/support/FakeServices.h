@@ -33,6 +33,7 @@ struct FakeServices {
     FakePanels panels;
     FakePasteboard pasteboard;
     FakePasteboardReader pasteboardReader;
+    FakePasteboardReader pasteReader;
     FakePlayers players;
     FakePorts ports;
     Preferences preferences;

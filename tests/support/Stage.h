@@ -2,9 +2,12 @@
 
 #include "framework/IslandTool.h"
 #include "kit/KitEngine.h"
+#include "support/FakePasteboardReader.h"
 #include "support/Viewer.h"
 
 struct StageParts {
+    /// What the text fields paste, unless the stage is given another clipboard.
+    FakePasteboardReader clipboard;
     KitEngine engine;
     QQuickWindow window;
 };
@@ -13,6 +16,7 @@ struct StageParts {
 class Stage : private StageParts, public Viewer {
 public:
     Stage(Clock& clock, Workspace& workspace);
+    Stage(Clock& clock, Workspace& workspace, PasteboardReader& clipboard);
 
     void show(const View& view, QSizeF size, bool centred = false);
     /// In the room that the open island gives it.
@@ -23,6 +27,7 @@ public:
     QQuickItem& showSource(const QByteArray& qml);
     void clear() { m_root.reset(); }
 
+    using StageParts::clipboard;
     using StageParts::engine;
     using StageParts::window;
 

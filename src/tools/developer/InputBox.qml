@@ -2,12 +2,13 @@ import QtQuick
 import Tavrin.Developer
 import Tavrin.Kit
 
-// The input of the utilities. A text too long for the editor can be read and cleared, but not edited.
+// The input of the utilities. A text that the editor cannot hold as it is can be read and cleared, but not
+// edited.
 Rectangle {
     id: root
 
     property string text
-    readonly property bool isLong: LongText.isLong(text)
+    readonly property bool isReadOnly: !LongText.fitsEditor(text)
 
     signal edited(string text)
 
@@ -19,8 +20,8 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: 6
-        visible: !root.isLong
-        text: LongText.isLong(root.text) ? "" : root.text
+        visible: !root.isReadOnly
+        text: root.isReadOnly ? "" : root.text
         placeholder: "Paste text, JSON, Base64 or a timestamp…"
         placeholderDesign: Type.standard
         size: 11.5
@@ -28,18 +29,19 @@ Rectangle {
         horizontalPadding: 4
         verticalPadding: 4
         onEdited: text => root.edited(text)
-        onPasting: (event, from, to) => {
-            const pasted = LongText.pasted(text, from, to)
-            event.accepted = LongText.isLong(pasted)
-            if (event.accepted)
-                root.edited(pasted)
+        takesPaste: (pasted, from, to) => {
+            const whole = LongText.pasted(text, pasted, from, to)
+            if (LongText.fitsEditor(whole) && LongText.fitsPaste(pasted))
+                return false
+            root.edited(whole)
+            return true
         }
     }
 
     Loader {
         anchors.fill: parent
         anchors.margins: 10
-        active: root.isLong
+        active: root.isReadOnly
         sourceComponent: Item {
             TextPane { anchors.fill: parent; anchors.bottomMargin: 26; text: root.text; size: 11.5 }
 

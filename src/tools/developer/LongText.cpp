@@ -1,7 +1,29 @@
 #include "tools/developer/LongText.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace {
+
+// Each of these starts a paragraph of the editor's own, which it gives back as a line feed.
+constexpr std::array<char16_t, 5> paragraphMarks{u'\r', u'\u2028', u'\u2029', u'\uFDD0', u'\uFDD1'};
+
+bool holdsAny(const QString& text, std::span<const char16_t> marks) {
+    return std::ranges::any_of(text,
+                               [&](QChar c) { return std::ranges::find(marks, c.unicode()) != marks.end(); });
+}
+
+} // namespace
+
+bool LongText::fitsEditor(const QString& text) {
+    return !isLong(text) && !holdsAny(text, paragraphMarks);
+}
+
+bool LongText::fitsPaste(const QString& text) {
+    // What is typed or pasted in has its no-break spaces made plain; a text that is shown keeps them.
+    return !holdsAny(text, paragraphMarks) && !text.contains(QChar::Nbsp);
+}
 
 QStringList LongText::pieces(const QString& text) {
     // A selection cannot reach from one piece into the next, so a text of ordinary length stays whole.
@@ -20,6 +42,6 @@ QStringList LongText::pieces(const QString& text) {
     return result << rest.toString();
 }
 
-QString LongText::pasted(const QString& text, int from, int to) {
-    return text.left(from) + QGuiApplication::clipboard()->text() + text.mid(to);
+QString LongText::pasted(const QString& text, const QString& pasted, int from, int to) {
+    return text.left(from) + pasted + text.mid(to);
 }

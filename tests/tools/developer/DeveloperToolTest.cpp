@@ -3,9 +3,6 @@
 #include "tools/developer/DeveloperFaces.h"
 #include "tools/developer/LongText.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -133,7 +130,7 @@ TEST_F(Developer, TakesAVeryLongPastePastTheEditor) {
     const QString text = QString("line\n").repeated(100'000);
     EXPECT_EQ(LongText::pieces(text).join(u'\n'), text);
 
-    QGuiApplication::clipboard()->setText(text);
+    stage.clipboard.put(text);
     stage.showPage(DevUtilitiesTool(tool));
     stage.click("Paste text, JSON, Base64 or a timestamp…");
     stage.type("a");
@@ -141,7 +138,29 @@ TEST_F(Developer, TakesAVeryLongPastePastTheEditor) {
     EXPECT_TRUE(tool.utilityInput() == "a" + text);
 
     stage.click("Clear");
-    QGuiApplication::clipboard()->setText("short");
+    stage.clipboard.put("short");
     stage.press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(tool.utilityInput().left(9), "short");
+}
+
+TEST_F(Developer, KeepsEveryCharacterOfAPasteAndShowsWhatTheEditorWouldChangeAsItIs) {
+    const QList<std::array<QString, 4>> cases{
+        {"a\r\nb", "YQ0KYg==", "a%0D%0Ab", "read-only"},
+        {"a\rb\u2028c", "YQ1i4oCoYw==", "a%0Db%E2%80%A8c", "read-only"},
+        {"10\u00A0kg", "MTDCoGtn", "10%C2%A0kg", "editable"},
+        {"a\tb\n", "YQliCg==", "a%09b%0A", "editable"},
+    };
+    stage.showPage(DevUtilitiesTool(tool));
+    for (const auto& [pasted, base64, encoded, shown] : cases) {
+        tool.setUtilityInput("");
+        stage.click("Paste text, JSON, Base64 or a timestamp…");
+        stage.clipboard.put(pasted);
+        stage.press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(tool.utilityInput(), pasted);
+        EXPECT_EQ(stage.shows("Clear") ? "read-only" : "editable", shown) << qPrintable(pasted);
+        stage.click("Base64 ↑");
+        EXPECT_EQ(tool.utilityOutput(), base64);
+        stage.click("URL encode");
+        EXPECT_EQ(tool.utilityOutput(), encoded);
+    }
 }

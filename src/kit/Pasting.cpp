@@ -1,0 +1,85 @@
+#include "kit/Pasting.h"
+
+#include "kit/KitEngine.h"
+#include "platform/PasteboardReader.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+
+Pasting::Pasting(PasteboardReader& reader, QObject* parent) : QObject(parent), m_reader(reader) {
+    connect(&reader, &PasteboardReader::typesRead, this, [this] {
+        if (m_field)
+            m_reader.requestText();
+    });
+    connect(&reader, &PasteboardReader::textRead, this, &Pasting::take);
+}
+
+Pasting* Pasting::create(QQmlEngine* engine, QJSEngine*) {
+    Pasting* pasting = &static_cast<KitEngine*>(engine)->pasting();
+    QJSEngine::setObjectOwnership(pasting, QJSEngine::CppOwnership);
+    return pasting;
+}
+
+void Pasting::paste(QQuickItem* field, const QJSValue& takes) {
+    drop();
+    if (!field || field->property("readOnly").toBool())
+        return;
+    m_field = field;
+    m_takes = takes;
+    m_place = placeOf(*field);
+    m_changeCount = m_reader.changeCount();
+    connect(field, &QQuickItem::activeFocusChanged, this, [this](bool has) {
+        if (!has)
+            drop();
+    });
+    connect(field, &QObject::destroyed, this, &Pasting::drop);
+    m_reader.requestTypes();
+}
+
+Pasting::Place Pasting::placeOf(const QQuickItem& field) {
+    return {field.property("text").toString(), field.property("selectionStart").toInt(),
+            field.property("selectionEnd").toInt(), field.property("cursorPosition").toInt()};
+}
+
+void Pasting::drop() {
+    if (m_field)
+        disconnect(m_field, nullptr, this, nullptr);
+    m_field.clear();
+    m_takes = {};
+}
+
+void Pasting::take(const QString& text) {
+    QQuickItem* field = m_field;
+    const QJSValue takes = m_takes;
+    const int from = m_place.selectionStart, to = m_place.selectionEnd;
+    const bool isCurrent = field && field->hasActiveFocus() && m_reader.changeCount() == m_changeCount &&
+                           placeOf(*field) == m_place && field->property("preeditText").toString().isEmpty();
+    drop();
+    if (!isCurrent)
+        return;
+    if (takes.isCallable() && takes.call({text, from, to}).toBool())
+        return;
+    insert(*field, text);
+}
+
+// As typed text, so that the field's own rules apply; undo takes back the paste alone, as after its own.
+void Pasting::insert(QQuickItem& field, const QString& text) {
+    // A TextInput merges typing into one step of its undo history until the cursor moves.
+    const bool isLine = field.inherits("QQuickTextInput");
+    const auto separate = [&] {
+        if (!isLine || field.property("length").toInt() == 0)
+            return;
+        const Place place = placeOf(field);
+        field.setProperty("cursorPosition", place.cursor > 0 ? place.cursor - 1 : place.cursor + 1);
+        if (place.selectionStart == place.selectionEnd)
+            field.setProperty("cursorPosition", place.cursor);
+        else
+            QMetaObject::invokeMethod(&field, "select", Q_ARG(int, place.selectionStart),
+                                      Q_ARG(int, place.selectionEnd));
+    };
+    separate();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(&field, &commit);
+    separate();
+}
