@@ -40,12 +40,14 @@ public:
             m_state = m_holdsServer ? State::held : State::refused;
             return;
         }
-        connect(&m_watcher, &QDBusServiceWatcher::serviceRegistered, this, &Inhibition::inhibit);
-        connect(&m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-            // Its cookies went with it.
-            if (std::exchange(m_cookie, std::nullopt))
-                settle(State::refused);
-        });
+        connect(&m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                [this](const QString&, const QString& oldOwner, const QString& newOwner) {
+                    // The cookies went with the owner that gave them, also where another took its place.
+                    if (!oldOwner.isEmpty() && std::exchange(m_cookie, std::nullopt))
+                        settle(State::refused);
+                    else if (oldOwner.isEmpty() && !newOwner.isEmpty())
+                        inhibit();
+                });
         inhibit();
     }
 
@@ -94,8 +96,7 @@ private:
     bool m_holdsServer = false;
     State m_state = State::asked;
     QDBusServiceWatcher m_watcher{screenSaver, QDBusConnection::sessionBus(),
-                                  QDBusServiceWatcher::WatchForRegistration |
-                                      QDBusServiceWatcher::WatchForUnregistration};
+                                  QDBusServiceWatcher::WatchForOwnerChange};
     std::optional<quint32> m_cookie;
 };
 

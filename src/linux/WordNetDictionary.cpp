@@ -67,8 +67,10 @@ bool WordNetDictionary::hasViewer() const {
 }
 
 void WordNetDictionary::show(const QString& word) {
-    // It takes a word that starts with a hyphen, as Qt does, for one of its options.
-    if (word.startsWith(u'-'))
-        return;
-    Detached::start(viewer, word.isEmpty() ? QStringList() : QStringList{word});
+    // It takes a word that starts with a hyphen for one of its options, as Qt does, but trims a space before
+    // it.
+    if (word.isEmpty())
+        Detached::start(viewer, {});
+    else
+        Detached::start(viewer, {word.startsWith(u'-') ? u' ' + word : word});
 }

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr quint32 onBehalfOfTheUser = 2;
+constexpr quint32 everyDesktop = 0xFFFFFFFF;
+/// A dialog of a dialog of a window, and further: far more than any program opens.
+constexpr int mostOwners = 8;
 
 } // namespace
 
@@ -94,16 +97,25 @@ void X11Applications::readActiveWindow() {
     }
 }
 
-// A panel or a dock may take the keyboard when clicked, but the user works in the window in front.
+// A panel or a dock may take the keyboard when clicked, but the user works in the window in front. A dialog
+// works for the window that it belongs to.
 xcb_window_t X11Applications::frontOrdinaryWindow(xcb_window_t active) {
     const QList<quint32> ordinary = ordinaryWindows();
-    if (ordinary.contains(active))
-        return active;
+    for (int step = 0; step < mostOwners && active != XCB_NONE; ++step) {
+        if (ordinary.contains(active))
+            return active;
+        active = m_x.cardinals(active, "WM_TRANSIENT_FOR").value(0, XCB_NONE);
+    }
+    const quint32 shown = m_x.cardinals(m_x.root(), "_NET_CURRENT_DESKTOP").value(0, everyDesktop);
     const QList<quint32> bottomToTop = m_x.cardinals(m_x.root(), "_NET_CLIENT_LIST_STACKING");
-    for (auto window = bottomToTop.crbegin(); window != bottomToTop.crend(); ++window)
-        if (ordinary.contains(*window) &&
-            !m_x.cardinals(*window, "_NET_WM_STATE").contains(m_x.atom("_NET_WM_STATE_HIDDEN")))
+    for (auto window = bottomToTop.crbegin(); window != bottomToTop.crend(); ++window) {
+        if (!ordinary.contains(*window) ||
+            m_x.cardinals(*window, "_NET_WM_STATE").contains(m_x.atom("_NET_WM_STATE_HIDDEN")))
+            continue;
+        if (const quint32 desktop = m_x.cardinals(*window, "_NET_WM_DESKTOP").value(0, everyDesktop);
+            desktop == shown || desktop == everyDesktop || shown == everyDesktop)
             return *window;
+    }
     return XCB_NONE;
 }
 

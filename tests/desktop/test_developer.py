@@ -87,6 +87,14 @@ signal.pause()
         # Its first start indexes the dictionary.
         wait_until(lambda: shows_in("GoldenDict", "page tab", "Ice cream"), "the viewer's page of the word", 90)
         wait_until(lambda: shows_in("GoldenDict", "check box", "WordNet 3.0 (En-En)"), "the viewer's dictionary")
+        # The viewer already open takes the next word, which is no option of its own, into its history.
+        for word, shown, kept in [("-ism", "No definition found for “-ism”.", "ism"),
+                                  ("crème brûlée", re.compile(r"\A(creme brulee · noun|No definition found)"),
+                                   "crème brûlée")]:
+            tavrin.fill("Type a word and press Return", word + "\n")
+            tavrin.find(shown)
+            tavrin.click("Open in GoldenDict")
+            wait_until(lambda: shows_in("GoldenDict", "list item", kept), "the viewer's history of " + word)
 
     def own_clipboard(self, text):
         """Another program that owns the clipboard once this returns."""

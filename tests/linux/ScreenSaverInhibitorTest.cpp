@@ -17,10 +17,14 @@ constexpr auto path = "/org/freedesktop/ScreenSaver";
 /// The desktop's screen saver, made by python-dbusmock, whose Inhibit runs the given Python.
 class Saver {
 public:
+    /// It takes the name from one that holds it.
     explicit Saver(const QString& inhibit) {
+        const auto owner = [] {
+            return QDBusConnection::sessionBus().interface()->serviceOwner(saver).value();
+        };
+        const QString before = owner();
         m_process.start("/usr/bin/python3", {"-m", "dbusmock", saver, path, saver});
-        EXPECT_TRUE(
-            eventually([] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(saver); }));
+        EXPECT_TRUE(eventually([&] { return !owner().isEmpty() && owner() != before; }));
         auto add = QDBusMessage::createMethodCall(saver, path, "org.freedesktop.DBus.Mock", "AddMethod");
         add << saver << "Inhibit"
             << "ss"
@@ -77,4 +81,14 @@ TEST(ScreenSaver, WithoutASaverTheServersOwnIsHeld) {
     ASSERT_TRUE(assertion);
     ASSERT_TRUE(eventually([&] { return assertion->state() != State::asked; }));
     EXPECT_EQ(assertion->state(), State::held);
+}
+
+TEST(ScreenSaver, ASaverThatTakesOverHoldsNothingForUs) {
+    const Saver first("ret = 42");
+    ScreenSaverInhibitor inhibitor;
+    const auto assertion = inhibitor.prevent("Testing");
+    ASSERT_TRUE(assertion);
+    ASSERT_TRUE(eventually([&] { return assertion->state() == State::held; }));
+    const Saver second("ret = 43");
+    EXPECT_TRUE(eventually([&] { return assertion->state() == State::refused; }));
 }
