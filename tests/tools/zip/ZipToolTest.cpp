@@ -70,13 +70,20 @@ TEST_F(Zip, UnpackingKeepsEveryEntryUnderItsStoredNameOrAFreeOne) {
                  "z.writestr('caf\\u00e9.txt', 'composed'); z.writestr('cafe\\u0301.txt', 'decomposed');"
                  "z.writestr('same.txt', 'first'); z.writestr('same.txt', 'second');"
                  "z.writestr('same 2.txt', 'third'); z.writestr('d', 'file');"
-                 "z.writestr('d/', ''); z.writestr('d/x', 'inside')");
+                 "z.writestr('d/', ''); z.writestr('d/x', 'inside'); z.writestr('d 2/x', 'own folder');"
+                 "z.writestr('./', ''); z.writestr('./d/./y', 'moved too')");
     EXPECT_EQ(drop({"twice.zip"}), "Unzipped twice");
     const QString listing = sh("cd twice && find . -type f | LC_ALL=C sort | while read -r f; do "
                                "echo \"$f\" $(cat \"$f\"); done");
-    EXPECT_EQ(listing,
-              QString("./cafe\u0301.txt decomposed\n./caf\u00e9.txt composed\n./d file\n"
-                      "./d 2/x inside\n./same 2 2.txt third\n./same 2.txt second\n./same.txt first"));
+    EXPECT_EQ(listing, QString("./cafe\u0301.txt decomposed\n./caf\u00e9.txt composed\n./d file\n"
+                               "./d 2 2/x own folder\n./d 2/x inside\n./d 2/y moved too\n"
+                               "./same 2 2.txt third\n./same 2.txt second\n./same.txt first"));
+}
+
+TEST_F(Zip, OneNameManyTimesOverUnpacksInGoodTime) {
+    writeArchive("many.zip", "for i in range(20000): z.writestr('same.txt', str(i))");
+    EXPECT_EQ(drop({"many.zip"}), "Unzipped many");
+    EXPECT_EQ(sh("ls many | wc -l; cat 'many/same 20000.txt'"), "20000\n19999");
 }
 
 TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
@@ -87,12 +94,14 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
     writeArchive("up.zip", "z.writestr('fine', 'x'); z.writestr('../../outside/x', 'x')");
     writeArchive("absolute.zip", "z.writestr('" + folder.path("outside/x") + "', 'x')");
     writeArchive("link.zip", "link('door', '" + folder.path("outside") + "'); z.writestr('door/x', 'x')");
+    // The disk writer would put the folder in the link's place.
+    writeArchive("linked.zip", "link('door', 'elsewhere'); z.writestr('door/', '')");
     writeArchive("locked.zip", "z.writestr('secret', 'x' * 40); z.filelist[0].flag_bits |= 1");
     sh("printf '\\1' | dd of=locked.zip bs=1 seek=6 conv=notrunc");
     const QString before = sh("find .");
 
-    for (const char* name :
-         {"text.zip", "cut.zip", "bent.zip", "up.zip", "absolute.zip", "link.zip", "locked.zip"})
+    for (const char* name : {"text.zip", "cut.zip", "bent.zip", "up.zip", "absolute.zip", "link.zip",
+                             "linked.zip", "locked.zip"})
         EXPECT_EQ(drop({name}), "Couldn't unzip this file");
     for (const char* other : {"gone", "pipe", "https://example.org/a"})
         EXPECT_EQ(drop({"data", other}), "Couldn't zip these files");
