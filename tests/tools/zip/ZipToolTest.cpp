@@ -4,6 +4,8 @@
 #include "support/Machine.h"
 #include "support/Stage.h"
 
+#include <QDir>
+
 using testing::UnorderedElementsAre;
 
 struct Zip : testing::Test, FakeServices {
@@ -98,11 +100,23 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
     writeArchive("linked.zip", "link('door', 'elsewhere'); z.writestr('door/', '')");
     writeArchive("locked.zip", "z.writestr('secret', 'x' * 40); z.filelist[0].flag_bits |= 1");
     sh("printf '\\1' | dd of=locked.zip bs=1 seek=6 conv=notrunc");
+    // Its end counts two entries; and one whose index would be 66 MB long, mostly nothing.
+    writeArchive("short.zip", "z.writestr('one', 'x')");
+    writeArchive("huge.zip", "z.writestr('one', 'x')");
+    sh("python3 -c \"import struct; d = open('short.zip', 'rb').read(); e = d.rfind(b'PK\\5\\6');"
+       "open('short.zip', 'wb').write(d[:e + 8] + struct.pack('<HH', 2, 2) + d[e + 12:]);"
+       "d = open('huge.zip', 'rb').read(); e = d.rfind(b'PK\\5\\6'); f = open('huge.zip', 'wb');"
+       "size = struct.unpack('<I', d[e + 12:e + 16])[0] + (66 << 20);"
+       "f.write(d[:e]); f.seek(e + (66 << 20)); f.write(d[e:e + 12] + struct.pack('<I', size) + d[e + "
+       "16:])\"");
     const QString before = sh("find .");
+    const auto openFiles = [] { return QDir("/proc/self/fd").count(); };
+    const auto openBefore = openFiles();
 
     for (const char* name : {"text.zip", "cut.zip", "bent.zip", "up.zip", "absolute.zip", "link.zip",
-                             "linked.zip", "locked.zip"})
+                             "linked.zip", "locked.zip", "short.zip", "huge.zip"})
         EXPECT_EQ(drop({name}), "Couldn't unzip this file");
+    EXPECT_EQ(openFiles(), openBefore);
     for (const char* other : {"gone", "pipe", "https://example.org/a"})
         EXPECT_EQ(drop({"data", other}), "Couldn't zip these files");
     {
