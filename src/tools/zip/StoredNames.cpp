@@ -86,10 +86,16 @@ StoredNames::StoredNames(const std::filesystem::path& archive) : m_archive(archi
     if (directoryBytes > endAt)
         return;
     const QByteArray directory = read(endAt - directoryBytes, directoryBytes);
-    m_shift = endAt - directoryBytes - directoryOffset;
+    // Where libarchive finds the index: at the first signature from there on, which also tells how much
+    // comes before the archive.
+    qsizetype first = 0;
+    while (first + 4 <= directory.size() && little(directory, first, 4) != entrySignature &&
+           little(directory, first, 4) != endSignature && little(directory, first, 4) != end64Signature)
+        ++first;
+    m_shift = endAt - directoryBytes + quint64(first) - directoryOffset;
     const quint64 claimed = count;
 
-    for (qsizetype at = 0; count > 0 && little(directory, at, 4) == entrySignature; --count) {
+    for (qsizetype at = first; count > 0 && little(directory, at, 4) == entrySignature; --count) {
         const qsizetype nameBytes = qsizetype(little(directory, at + 28, 2)),
                         extraBytes = qsizetype(little(directory, at + 30, 2)),
                         commentBytes = qsizetype(little(directory, at + 32, 2));

@@ -82,6 +82,15 @@ TEST_F(Zip, UnpackingKeepsEveryEntryUnderItsStoredNameOrAFreeOne) {
                                "./same 2 2.txt third\n./same 2.txt second\n./same.txt first"));
 }
 
+TEST_F(Zip, AnArchiveAfterSomethingElseUnpacksEvenWithItsIndexMisstated) {
+    writeArchive("late.zip", "z.writestr('caf\\u00e9', 'composed'); z.writestr('cafe\\u0301', 'decomposed')");
+    sh("python3 -c \"import struct; d = b'#' * 100 + open('late.zip', 'rb').read(); e = d.rfind(b'PK\\5\\6');"
+       "size = struct.unpack('<I', d[e + 12:e + 16])[0] + 10;"
+       "open('late.zip', 'wb').write(d[:e + 12] + struct.pack('<I', size) + d[e + 16:])\"");
+    EXPECT_EQ(drop({"late.zip"}), "Unzipped late");
+    EXPECT_EQ(sh("cat late/caf\u00e9 late/cafe\u0301"), "composeddecomposed");
+}
+
 TEST_F(Zip, OneNameManyTimesOverUnpacksInGoodTime) {
     writeArchive("many.zip", "for i in range(20000): z.writestr('same.txt', str(i))");
     EXPECT_EQ(drop({"many.zip"}), "Unzipped many");
