@@ -144,14 +144,15 @@ private:
     }
 
     fs::path free(const fs::path& wanted) {
+        struct stat status {};
+        if (::lstat(wanted.c_str(), &status) != 0)
+            return wanted;
         const QByteArray name = wanted.filename().c_str();
         // The numbers below the last one given out are taken, and counting on from there keeps an archive of
         // one name many times over from taking quadratic time.
         int& n = m_numbers[QByteArray(wanted.c_str())];
-        for (n = std::max(n, 1);; ++n) {
-            const fs::path candidate =
-                n == 1 ? wanted : wanted.parent_path() / FileNames::numbered(name, n).toStdString();
-            struct stat status {};
+        for (n = std::max(n, 2);; ++n) {
+            const fs::path candidate = wanted.parent_path() / FileNames::numbered(name, n).toStdString();
             if (::lstat(candidate.c_str(), &status) != 0)
                 return candidate;
         }
@@ -160,7 +161,7 @@ private:
     const fs::path m_folder;
     /// From the folders' names in the archive, with a slash in front.
     QHash<QByteArray, fs::path> m_folders;
-    /// The number of the last free name given out for each path.
+    /// The number of the last free name given out for each path that was taken.
     QHash<QByteArray, int> m_numbers;
 };
 
