@@ -209,7 +209,7 @@ bool extract(const fs::path& file, const fs::path& folder, const std::stop_token
     if (archive_read_open_filename(zip.get(), file.c_str(), pieceBytes) != ARCHIVE_OK)
         return false;
     const StoredNames stored(file);
-    if (stored.isShort())
+    if (stored.losesEntries())
         return false;
     Extraction extraction{zip.get(), disk.get(), stored, Placer(folder), stop};
     archive_entry* entry = nullptr;

@@ -129,10 +129,11 @@ StoredNames::StoredNames(const std::filesystem::path& archive) : m_archive(archi
         m_entries.push_back(entry);
         at += entryBytes + nameBytes + extraBytes + commentBytes;
     }
-    m_isShort = directory.size() == qsizetype(directoryBytes) && m_entries.size() < claimed;
-    // libarchive keeps the first of several entries that start at one place.
+    // libarchive keeps only the first of several entries that start at one place.
     std::ranges::stable_sort(m_entries, {}, &Entry::start);
     const auto repeated = std::ranges::unique(m_entries, {}, &Entry::start);
+    m_losesEntries =
+        (directory.size() == qsizetype(directoryBytes) && m_entries.size() < claimed) || !repeated.empty();
     m_entries.erase(repeated.begin(), repeated.end());
 }
 

@@ -12,8 +12,9 @@ public:
     /// Reads the archive's central directory. An archive that it cannot read gives no names.
     explicit StoredNames(const std::filesystem::path& archive);
 
-    /// Whether the index holds fewer entries than the archive's end counts, so that some are missing.
-    bool isShort() const { return m_isShort; }
+    /// Whether libarchive would leave entries out: the index holds fewer than the archive's end counts, or
+    /// two of them are one.
+    bool losesEntries() const { return m_losesEntries; }
     /// The stored name of the `index`th entry that libarchive reads, which it gave as `read`. libarchive
     /// reads the entries in the order of their data in the file; should the two disagree, `read` it is.
     QByteArray name(size_t index, const QByteArray& read) const;
@@ -36,5 +37,5 @@ private:
     std::vector<Entry> m_entries;
     /// What the offsets in the directory lack, in an archive that comes after something else; modulo 2^64.
     quint64 m_shift = 0;
-    bool m_isShort = false;
+    bool m_losesEntries = false;
 };

@@ -109,8 +109,11 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
     writeArchive("linked.zip", "link('door', 'elsewhere'); z.writestr('door/', '')");
     writeArchive("locked.zip", "z.writestr('secret', 'x' * 40); z.filelist[0].flag_bits |= 1");
     sh("printf '\\1' | dd of=locked.zip bs=1 seek=6 conv=notrunc");
-    // Its end counts two entries; and one whose index would be 66 MB long, mostly nothing.
+    // Its end counts two entries; two entries that are one; and one whose index would be 66 MB long, mostly
+    // nothing.
     writeArchive("short.zip", "z.writestr('one', 'x')");
+    writeArchive("twins.zip",
+                 "z.writestr('one', 'x'); z.writestr('two', 'y'); z.filelist[1].header_offset = 0");
     writeArchive("huge.zip", "z.writestr('one', 'x')");
     sh("python3 -c \"import struct; d = open('short.zip', 'rb').read(); e = d.rfind(b'PK\\5\\6');"
        "open('short.zip', 'wb').write(d[:e + 8] + struct.pack('<HH', 2, 2) + d[e + 12:]);"
@@ -123,7 +126,7 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
     const auto openBefore = openFiles();
 
     for (const char* name : {"text.zip", "cut.zip", "bent.zip", "up.zip", "absolute.zip", "link.zip",
-                             "linked.zip", "locked.zip", "short.zip", "huge.zip"})
+                             "linked.zip", "locked.zip", "short.zip", "twins.zip", "huge.zip"})
         EXPECT_EQ(drop({name}), "Couldn't unzip this file");
     EXPECT_EQ(openFiles(), openBefore);
     for (const char* other : {"gone", "pipe", "https://example.org/a"})
