@@ -9,8 +9,6 @@ namespace {
 
 constexpr int reencodedQuality = 85;
 constexpr int resizedQuality = 90;
-/// The largest side that vips handles.
-constexpr int anySize = 10'000'000;
 constexpr double millimetresPerInch = 25.4;
 
 /// vips hands Q to each encoder as it is, and their scales differ: x265 at 90 is all but lossless, a
@@ -67,8 +65,9 @@ bool encode(const Workbench& bench, const Header& source, const QString& file, i
     // vips copies the metadata into a WebP whatever it is told.
     const QString written = format == "webp" ? "out/tagged.webp" : file;
     QStringList arguments{"thumbnail", "in", written + savingOptions(format, quality)};
-    arguments << QString::number(longestSide.value_or(anySize)) << "--size=down"
-              << "--fail-on=error";
+    // Told only to shrink, vips shrinks a JPEG 2000 to its smallest level, whatever the size asked for.
+    const int side = std::max(source.size.width(), source.size.height());
+    arguments << QString::number(std::min(longestSide.value_or(side), side)) << "--fail-on=error";
     // Asked to convert an image without a profile, vips shifts its colours.
     if (source.hasProfile)
         arguments << "--export-profile=srgb";

@@ -109,8 +109,11 @@ public:
     std::optional<fs::path> place(const QByteArray& name, bool isFolder) {
         QList<QByteArray> parts = name.split('/');
         parts.removeIf([](const QByteArray& part) { return part.isEmpty() || part == "."; });
-        if (parts.isEmpty() || parts.contains(".."))
+        if (parts.contains(".."))
             return std::nullopt;
+        // Some archivers list the folder itself, as "./".
+        if (parts.isEmpty())
+            return isFolder ? std::optional(m_folder) : std::nullopt;
         fs::path path = m_folder;
         QByteArray key;
         for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -119,33 +122,47 @@ public:
                 return free(path / part);
             key += '/' + parts[i];
             auto known = m_folders.find(key);
-            if (known == m_folders.end())
-                known = m_folders.insert(key, folder(path / part));
+            if (known == m_folders.end()) {
+                const auto made = folder(path / part);
+                if (!made)
+                    return std::nullopt;
+                known = m_folders.insert(key, *made);
+            }
             path = *known;
         }
         return path;
     }
 
 private:
-    /// A folder of this run is shared; a link stays in the way, for the disk writer to refuse.
-    static fs::path folder(const fs::path& wanted) {
+    /// Each folder of the archive has one of its own. A link in the way fails the archive: the disk writer
+    /// would replace it with the folder, or write what goes in the folder wherever the link leads.
+    std::optional<fs::path> folder(const fs::path& wanted) {
         struct stat status {};
-        const bool isFree = ::lstat(wanted.c_str(), &status) != 0 || !S_ISREG(status.st_mode);
-        return isFree ? wanted : free(wanted);
+        if (::lstat(wanted.c_str(), &status) != 0)
+            return wanted;
+        return S_ISLNK(status.st_mode) ? std::nullopt : std::optional(free(wanted));
     }
 
-    static fs::path free(const fs::path& wanted) {
+    fs::path free(const fs::path& wanted) {
         struct stat status {};
+        if (::lstat(wanted.c_str(), &status) != 0)
+            return wanted;
         const QByteArray name = wanted.filename().c_str();
-        fs::path candidate = wanted;
-        for (int n = 2; ::lstat(candidate.c_str(), &status) == 0; ++n)
-            candidate = wanted.parent_path() / FileNames::numbered(name, n).toStdString();
-        return candidate;
+        // The numbers below the last one given out are taken, and counting on from there keeps an archive of
+        // one name many times over from taking quadratic time.
+        int& n = m_numbers[QByteArray(wanted.c_str())];
+        for (n = std::max(n, 2);; ++n) {
+            const fs::path candidate = wanted.parent_path() / FileNames::numbered(name, n).toStdString();
+            if (::lstat(candidate.c_str(), &status) != 0)
+                return candidate;
+        }
     }
 
     const fs::path m_folder;
     /// From the folders' names in the archive, with a slash in front.
     QHash<QByteArray, fs::path> m_folders;
+    /// The number of the last free name given out for each path that was taken.
+    QHash<QByteArray, int> m_numbers;
 };
 
 struct Extraction {
@@ -192,6 +209,8 @@ bool extract(const fs::path& file, const fs::path& folder, const std::stop_token
     if (archive_read_open_filename(zip.get(), file.c_str(), pieceBytes) != ARCHIVE_OK)
         return false;
     const StoredNames stored(file);
+    if (stored.losesEntries())
+        return false;
     Extraction extraction{zip.get(), disk.get(), stored, Placer(folder), stop};
     archive_entry* entry = nullptr;
     for (int status, index = 0; (status = archive_read_next_header(zip.get(), &entry)) != ARCHIVE_EOF;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,8 +40,10 @@ bool isReadAs(const QByteArray& stored, const QByteArray& read) {
 } // namespace
 
 QByteArray StoredNames::read(quint64 at, quint64 count) const {
+    if (count > mostDirectoryBytes || at > quint64(std::numeric_limits<off_t>::max()))
+        return {};
     const int file = ::open(m_archive.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0 || count > mostDirectoryBytes)
+    if (file < 0)
         return {};
     const auto closing = qScopeGuard([file] { ::close(file); });
     QByteArray bytes(qsizetype(count), Qt::Uninitialized);
@@ -54,8 +57,15 @@ StoredNames::StoredNames(const std::filesystem::path& archive) : m_archive(archi
     const quint64 size = quint64(status.st_size),
                   tailBytes = std::min<quint64>(size, endBytes + mostCommentBytes);
     const QByteArray tail = read(size - tailBytes, tailBytes);
+    // The last end record that could be one, as libarchive takes it: of a one-disk archive, with its index
+    // before it.
+    const auto isEnd = [&](qsizetype at) {
+        return little(tail, at, 4) == endSignature && little(tail, at + 4, 4) == 0 &&
+               little(tail, at + 8, 2) == little(tail, at + 10, 2) &&
+               little(tail, at + 12, 4) + little(tail, at + 16, 4) <= size - tailBytes + quint64(at);
+    };
     qsizetype end = tail.size() - endBytes;
-    while (end >= 0 && little(tail, end, 4) != endSignature)
+    while (end >= 0 && !isEnd(end))
         --end;
     if (end < 0)
         return;
@@ -76,9 +86,16 @@ StoredNames::StoredNames(const std::filesystem::path& archive) : m_archive(archi
     if (directoryBytes > endAt)
         return;
     const QByteArray directory = read(endAt - directoryBytes, directoryBytes);
-    m_shift = qint64(endAt - directoryBytes) - qint64(directoryOffset);
+    // Where libarchive finds the index: at the first signature from there on, which also tells how much
+    // comes before the archive.
+    qsizetype first = 0;
+    while (first + 4 <= directory.size() && little(directory, first, 4) != entrySignature &&
+           little(directory, first, 4) != endSignature && little(directory, first, 4) != end64Signature)
+        ++first;
+    m_shift = endAt - directoryBytes + quint64(first) - directoryOffset;
+    const quint64 claimed = count;
 
-    for (qsizetype at = 0; count > 0 && little(directory, at, 4) == entrySignature; --count) {
+    for (qsizetype at = first; count > 0 && little(directory, at, 4) == entrySignature; --count) {
         const qsizetype nameBytes = qsizetype(little(directory, at + 28, 2)),
                         extraBytes = qsizetype(little(directory, at + 30, 2)),
                         commentBytes = qsizetype(little(directory, at + 32, 2));
@@ -112,9 +129,11 @@ StoredNames::StoredNames(const std::filesystem::path& archive) : m_archive(archi
         m_entries.push_back(entry);
         at += entryBytes + nameBytes + extraBytes + commentBytes;
     }
-    // libarchive keeps the first of several entries that start at one place.
+    // libarchive keeps only the first of several entries that start at one place.
     std::ranges::stable_sort(m_entries, {}, &Entry::start);
     const auto repeated = std::ranges::unique(m_entries, {}, &Entry::start);
+    m_losesEntries =
+        (directory.size() == qsizetype(directoryBytes) && m_entries.size() < claimed) || !repeated.empty();
     m_entries.erase(repeated.begin(), repeated.end());
 }
 
@@ -132,7 +151,7 @@ QByteArray StoredNames::linkTarget(size_t index, const QByteArray& read) const {
         m_entries[index].packedBytes > mostLinkBytes)
         return read;
     const Entry& entry = m_entries[index];
-    const quint64 localAt = entry.start + quint64(m_shift);
+    const quint64 localAt = entry.start + m_shift;
     const QByteArray local = this->read(localAt, localBytes);
     if (little(local, 0, 4) != localSignature)
         return read;

@@ -12,6 +12,9 @@ public:
     /// Reads the archive's central directory. An archive that it cannot read gives no names.
     explicit StoredNames(const std::filesystem::path& archive);
 
+    /// Whether libarchive would leave entries out: the index holds fewer than the archive's end counts, or
+    /// two of them are one.
+    bool losesEntries() const { return m_losesEntries; }
     /// The stored name of the `index`th entry that libarchive reads, which it gave as `read`. libarchive
     /// reads the entries in the order of their data in the file; should the two disagree, `read` it is.
     QByteArray name(size_t index, const QByteArray& read) const;
@@ -32,6 +35,7 @@ private:
 
     std::filesystem::path m_archive;
     std::vector<Entry> m_entries;
-    /// What the offsets in the directory lack, in an archive that comes after something else.
-    qint64 m_shift = 0;
+    /// What the offsets in the directory lack, in an archive that comes after something else; modulo 2^64.
+    quint64 m_shift = 0;
+    bool m_losesEntries = false;
 };

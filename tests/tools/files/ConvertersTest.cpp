@@ -85,12 +85,15 @@ TEST_F(Converting, ColoursAreKeptAndTransparencyBecomesWhite) {
 }
 
 TEST_F(Converting, HalfSizeKeepsTheFormatWhateverTheNameSays) {
-    sh("for e in png gif tif bmp webp heic; do convert -size 130x70 xc:red a.$e; done; cp a.png png.jpg; cp "
+    sh("for e in png gif tif bmp webp heic jp2; do convert -size 130x70 xc:red a.$e; done; cp a.png png.jpg; "
+       "cp "
        "a.png bare;"
        "convert -size 1x1 xc:red dot.png");
-    for (const QString name : {"a.png", "a.gif", "a.tif", "a.bmp", "a.webp", "a.heic", "png.jpg", "bare"})
+    for (const QString name :
+         {"a.png", "a.gif", "a.tif", "a.bmp", "a.webp", "a.heic", "a.jp2", "png.jpg", "bare"})
         EXPECT_EQ(sh("exiftool -s3 -FileType -ImageWidth '" + make("half", name) + "'"),
                   sh("exiftool -s3 -FileType " + name) + "\n65");
+    EXPECT_EQ(sh("exiftool -s3 -ImageWidth '" + make("png", "a.jp2") + "'"), "130");
     EXPECT_TRUE(QFile::exists(folder.path("bare (half size).png")));
     EXPECT_EQ(make("half", "dot.png"), "failed");
 }

@@ -4,6 +4,8 @@
 #include "support/Machine.h"
 #include "support/Stage.h"
 
+#include <QDir>
+
 using testing::UnorderedElementsAre;
 
 struct Zip : testing::Test, FakeServices {
@@ -70,13 +72,29 @@ TEST_F(Zip, UnpackingKeepsEveryEntryUnderItsStoredNameOrAFreeOne) {
                  "z.writestr('caf\\u00e9.txt', 'composed'); z.writestr('cafe\\u0301.txt', 'decomposed');"
                  "z.writestr('same.txt', 'first'); z.writestr('same.txt', 'second');"
                  "z.writestr('same 2.txt', 'third'); z.writestr('d', 'file');"
-                 "z.writestr('d/', ''); z.writestr('d/x', 'inside')");
+                 "z.writestr('d/', ''); z.writestr('d/x', 'inside'); z.writestr('d 2/x', 'own folder');"
+                 "z.writestr('./', ''); z.writestr('./d/./y', 'moved too')");
     EXPECT_EQ(drop({"twice.zip"}), "Unzipped twice");
     const QString listing = sh("cd twice && find . -type f | LC_ALL=C sort | while read -r f; do "
                                "echo \"$f\" $(cat \"$f\"); done");
-    EXPECT_EQ(listing,
-              QString("./cafe\u0301.txt decomposed\n./caf\u00e9.txt composed\n./d file\n"
-                      "./d 2/x inside\n./same 2 2.txt third\n./same 2.txt second\n./same.txt first"));
+    EXPECT_EQ(listing, QString("./cafe\u0301.txt decomposed\n./caf\u00e9.txt composed\n./d file\n"
+                               "./d 2 2/x own folder\n./d 2/x inside\n./d 2/y moved too\n"
+                               "./same 2 2.txt third\n./same 2.txt second\n./same.txt first"));
+}
+
+TEST_F(Zip, AnArchiveAfterSomethingElseUnpacksEvenWithItsIndexMisstated) {
+    writeArchive("late.zip", "z.writestr('caf\\u00e9', 'composed'); z.writestr('cafe\\u0301', 'decomposed')");
+    sh("python3 -c \"import struct; d = b'#' * 100 + open('late.zip', 'rb').read(); e = d.rfind(b'PK\\5\\6');"
+       "size = struct.unpack('<I', d[e + 12:e + 16])[0] + 10;"
+       "open('late.zip', 'wb').write(d[:e + 12] + struct.pack('<I', size) + d[e + 16:])\"");
+    EXPECT_EQ(drop({"late.zip"}), "Unzipped late");
+    EXPECT_EQ(sh("cat late/caf\u00e9 late/cafe\u0301"), "composeddecomposed");
+}
+
+TEST_F(Zip, OneNameManyTimesOverUnpacksInGoodTime) {
+    writeArchive("many.zip", "for i in range(20000): z.writestr('same.txt', str(i))");
+    EXPECT_EQ(drop({"many.zip"}), "Unzipped many");
+    EXPECT_EQ(sh("ls many | wc -l; cat 'many/same 20000.txt'"), "20000\n19999");
 }
 
 TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
@@ -87,13 +105,30 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
     writeArchive("up.zip", "z.writestr('fine', 'x'); z.writestr('../../outside/x', 'x')");
     writeArchive("absolute.zip", "z.writestr('" + folder.path("outside/x") + "', 'x')");
     writeArchive("link.zip", "link('door', '" + folder.path("outside") + "'); z.writestr('door/x', 'x')");
+    // The disk writer would put the folder in the link's place.
+    writeArchive("linked.zip", "link('door', 'elsewhere'); z.writestr('door/', '')");
     writeArchive("locked.zip", "z.writestr('secret', 'x' * 40); z.filelist[0].flag_bits |= 1");
     sh("printf '\\1' | dd of=locked.zip bs=1 seek=6 conv=notrunc");
+    // Its end counts two entries; two entries that are one; and one whose index would be 66 MB long, mostly
+    // nothing.
+    writeArchive("short.zip", "z.writestr('one', 'x')");
+    writeArchive("twins.zip",
+                 "z.writestr('one', 'x'); z.writestr('two', 'y'); z.filelist[1].header_offset = 0");
+    writeArchive("huge.zip", "z.writestr('one', 'x')");
+    sh("python3 -c \"import struct; d = open('short.zip', 'rb').read(); e = d.rfind(b'PK\\5\\6');"
+       "open('short.zip', 'wb').write(d[:e + 8] + struct.pack('<HH', 2, 2) + d[e + 12:]);"
+       "d = open('huge.zip', 'rb').read(); e = d.rfind(b'PK\\5\\6'); f = open('huge.zip', 'wb');"
+       "size = struct.unpack('<I', d[e + 12:e + 16])[0] + (66 << 20);"
+       "f.write(d[:e]); f.seek(e + (66 << 20)); f.write(d[e:e + 12] + struct.pack('<I', size) + d[e + "
+       "16:])\"");
     const QString before = sh("find .");
+    const auto openFiles = [] { return QDir("/proc/self/fd").count(); };
+    const auto openBefore = openFiles();
 
-    for (const char* name :
-         {"text.zip", "cut.zip", "bent.zip", "up.zip", "absolute.zip", "link.zip", "locked.zip"})
+    for (const char* name : {"text.zip", "cut.zip", "bent.zip", "up.zip", "absolute.zip", "link.zip",
+                             "linked.zip", "locked.zip", "short.zip", "twins.zip", "huge.zip"})
         EXPECT_EQ(drop({name}), "Couldn't unzip this file");
+    EXPECT_EQ(openFiles(), openBefore);
     for (const char* other : {"gone", "pipe", "https://example.org/a"})
         EXPECT_EQ(drop({"data", other}), "Couldn't zip these files");
     {
