@@ -91,7 +91,7 @@ signal.pause()
         for word, shown, kept in [("-ism", "No definition found for “-ism”.", "ism"),
                                   ("crème brûlée", re.compile(r"\A(creme brulee · noun|No definition found)"),
                                    "crème brûlée")]:
-            tavrin.fill("Type a word and press Return", word + "\n")
+            tavrin.fill("Type a word and press Enter", word + "\n")
             tavrin.find(shown)
             tavrin.click("Open in GoldenDict")
             wait_until(lambda: shows_in("GoldenDict", "list item", kept), "the viewer's history of " + word)
