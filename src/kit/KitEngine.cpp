@@ -21,6 +21,10 @@ KitEngine::KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipb
     QGuiApplication::setFont(font);
 }
 
+KitEngine::~KitEngine() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void KitEngine::prepareProcess() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQuickWindow::setDefaultAlphaBuffer(true);

@@ -19,6 +19,9 @@ class KitEngine : public QQmlEngine {
 public:
     /// `clipboard` reads for the text fields alone, since its answers go to whoever asked last.
     KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipboard);
+    /// Deletes first what waits to be deleted: Qt gives the rows that a list lets go to the application, to
+    /// be deleted later, and they still use this engine and its clock.
+    ~KitEngine() override;
 
     /// Sets up rendering and type for the process, before the first window is made.
     static void prepareProcess();

@@ -193,3 +193,21 @@ TEST(KeyedModel, KeepsTheRowsThatStay) {
         EXPECT_EQ(kept.row(), rows.indexOf("c"));
     }
 }
+
+// Qt gives a row that a list lets go to the application, to be deleted later. The row still uses the
+// engine and its clock, and must not outlive them.
+TEST(KitEngine, TakesTheRowsThatAListLetGoWithIt) {
+    FakeServices services;
+    auto stage = std::make_unique<Stage>(services.clock, services.workspace);
+    QQuickItem& list = stage->showSource(R"(ListView {
+        property Item row
+        width: 100; height: 100; model: 1
+        delegate: ActivityIndicator { visible: false; Component.onCompleted: ListView.view.row = this }
+    })");
+    const QPointer row = list.property("row").value<QQuickItem*>();
+    ASSERT_TRUE(row);
+    list.setProperty("model", 0);
+    stage.reset();
+    EXPECT_FALSE(row);
+    delete row;
+}
