@@ -17,8 +17,9 @@ class KitEngine : public QQmlEngine {
     Q_OBJECT
 
 public:
-    /// `clipboard` reads for the text fields alone, since its answers go to whoever asked last.
-    KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipboard);
+    /// `clipboard` and `selection` read for the text fields alone, since their answers go to whoever asked
+    /// last.
+    KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipboard, PasteboardReader& selection);
 
     /// Sets up rendering and type for the process, before the first window is made.
     static void prepareProcess();

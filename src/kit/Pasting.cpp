@@ -6,12 +6,18 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 
-Pasting::Pasting(PasteboardReader& reader, QObject* parent) : QObject(parent), m_reader(reader) {
-    connect(&reader, &PasteboardReader::typesRead, this, [this] {
-        if (m_field)
-            m_reader.requestText();
-    });
-    connect(&reader, &PasteboardReader::textRead, this, &Pasting::take);
+Pasting::Pasting(PasteboardReader& clipboard, PasteboardReader& selection, QObject* parent)
+    : QObject(parent), m_clipboard(clipboard), m_selection(selection) {
+    for (PasteboardReader* reader : {&clipboard, &selection}) {
+        connect(reader, &PasteboardReader::typesRead, this, [this, reader] {
+            if (m_field && m_reader == reader)
+                reader->requestText();
+        });
+        connect(reader, &PasteboardReader::textRead, this, [this, reader](const QString& text) {
+            if (m_reader == reader)
+                take(text);
+        });
+    }
 }
 
 Pasting* Pasting::create(QQmlEngine* engine, QJSEngine*) {
@@ -21,19 +27,28 @@ Pasting* Pasting::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 void Pasting::paste(QQuickItem* field, const QJSValue& takes) {
+    read(m_clipboard, field, takes);
+}
+
+void Pasting::pasteSelection(QQuickItem* field, const QJSValue& takes) {
+    read(m_selection, field, takes);
+}
+
+void Pasting::read(PasteboardReader& reader, QQuickItem* field, const QJSValue& takes) {
     drop();
     if (!field || field->property("readOnly").toBool())
         return;
+    m_reader = &reader;
     m_field = field;
     m_takes = takes;
     m_place = placeOf(*field);
-    m_changeCount = m_reader.changeCount();
+    m_changeCount = reader.changeCount();
     connect(field, &QQuickItem::activeFocusChanged, this, [this](bool has) {
         if (!has)
             drop();
     });
     connect(field, &QObject::destroyed, this, &Pasting::drop);
-    m_reader.requestTypes();
+    reader.requestTypes();
 }
 
 Pasting::Place Pasting::placeOf(const QQuickItem& field) {
@@ -46,13 +61,14 @@ void Pasting::drop() {
         disconnect(m_field, nullptr, this, nullptr);
     m_field.clear();
     m_takes = {};
+    m_reader = nullptr;
 }
 
 void Pasting::take(const QString& text) {
     QQuickItem* field = m_field;
     const QJSValue takes = m_takes;
     const int from = m_place.selectionStart, to = m_place.selectionEnd;
-    const bool isCurrent = field && field->hasActiveFocus() && m_reader.changeCount() == m_changeCount &&
+    const bool isCurrent = field && field->hasActiveFocus() && m_reader->changeCount() == m_changeCount &&
                            placeOf(*field) == m_place && field->property("preeditText").toString().isEmpty();
     drop();
     if (!isCurrent)
