@@ -149,6 +149,8 @@ TEST_F(Developer, KeepsEveryCharacterOfAPasteAndShowsWhatTheEditorWouldChangeAsI
         {"a\rb\u2028c", "YQ1i4oCoYw==", "a%0Db%E2%80%A8c", "read-only"},
         {"10\u00A0kg", "MTDCoGtn", "10%C2%A0kg", "editable"},
         {"a\tb\n", "YQliCg==", "a%09b%0A", "editable"},
+        {QString::fromUtf8("a\0b", 3), "YQBi", "a%00b", "editable"},
+        {"a\u2029b", "YeKAqWI=", "a%E2%80%A9b", "read-only"},
     };
     stage.showPage(DevUtilitiesTool(tool));
     for (const auto& [pasted, base64, encoded, shown] : cases) {
