@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QQuickTextDocument>
+#include <QTextCursor>
+#include <QTextDocument>
 
 Pasting::Pasting(PasteboardReader& clipboard, PasteboardReader& selection, QObject* parent)
     : QObject(parent), m_clipboard(clipboard), m_selection(selection) {
@@ -78,12 +81,24 @@ void Pasting::take(const QString& text) {
     insert(*field, text);
 }
 
-// As typed text, so that the field's own rules apply; undo takes back the paste alone, as after its own.
+// Undo takes back the paste alone, as after the field's own.
 void Pasting::insert(QQuickItem& field, const QString& text) {
-    // A TextInput merges typing into one step of its undo history until the cursor moves.
-    const bool isLine = field.inherits("QQuickTextInput");
+    // Into an editor's text itself, since what comes in as typed has its no-break spaces made plain.
+    if (const auto* editor = field.property("textDocument").value<QQuickTextDocument*>()) {
+        QTextCursor cursor(editor->textDocument());
+        cursor.setPosition(field.property("selectionStart").toInt());
+        cursor.setPosition(field.property("selectionEnd").toInt(), QTextCursor::KeepAnchor);
+        // A step of its own in the undo history, which would otherwise join it to the typing before it.
+        cursor.beginEditBlock();
+        cursor.insertText(text);
+        cursor.endEditBlock();
+        field.setProperty("cursorPosition", cursor.position());
+        return;
+    }
+    // Into a line as typed text, so that its own rules apply. It merges typing into one step of its undo
+    // history until the cursor moves.
     const auto separate = [&] {
-        if (!isLine || field.property("length").toInt() == 0)
+        if (field.property("length").toInt() == 0)
             return;
         const Place place = placeOf(field);
         field.setProperty("cursorPosition", place.cursor > 0 ? place.cursor - 1 : place.cursor + 1);

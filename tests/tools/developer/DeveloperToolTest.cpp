@@ -166,3 +166,16 @@ TEST_F(Developer, KeepsEveryCharacterOfAPasteAndShowsWhatTheEditorWouldChangeAsI
         EXPECT_EQ(tool.utilityOutput(), encoded);
     }
 }
+
+TEST_F(Developer, APasteWithANoBreakSpaceIsUndoneAndTypingGoesOnAfterIt) {
+    stage.showPage(DevUtilitiesTool(tool));
+    stage.click("Paste text, JSON, Base64 or a timestamp…");
+    stage.type("x");
+    stage.clipboard.put("10\u00A0kg");
+    stage.press(Qt::Key_V, Qt::ControlModifier);
+    stage.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(tool.utilityInput(), "x");
+    stage.press(Qt::Key_V, Qt::ControlModifier);
+    stage.type("!");
+    EXPECT_EQ(tool.utilityInput(), "x10\u00A0kg!");
+}
