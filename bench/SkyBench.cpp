@@ -32,7 +32,7 @@ void runFor(std::chrono::seconds duration) {
 TEST(Sky, ClosedIsland) {
     OnTheDesktop desktop;
     const ToolCatalog catalog(desktop.services);
-    KitEngine engine(desktop.clock, desktop.workspace, desktop.pasteReader);
+    KitEngine engine(desktop.clock, desktop.workspace, desktop.pasteReader, desktop.selectionReader);
     const IslandController island({.frame = {0, 0, 1280, 800}}, catalog.registry(), desktop.services, {},
                                   engine);
 

@@ -26,7 +26,7 @@ private:
 
     LinuxServices m_linux;
     ToolCatalog m_catalog{m_linux.services};
-    KitEngine m_engine{m_linux.clock, m_linux.workspace, m_linux.pasteReader};
+    KitEngine m_engine{m_linux.clock, m_linux.workspace, m_linux.pasteReader, m_linux.selectionReader};
     std::unique_ptr<IslandController> m_controller;
     QMenu m_statusMenu;
     QSystemTrayIcon m_statusItem;

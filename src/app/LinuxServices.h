@@ -53,6 +53,8 @@ struct LinuxServices {
     X11PasteboardReader pasteboardReader;
     /// The text fields' own, for pastes of up to 32 MB.
     X11PasteboardReader pasteReader{32 << 20};
+    /// Theirs for the middle button, which pastes what is selected.
+    X11PasteboardReader selectionReader{32 << 20, "PRIMARY"};
     Preferences preferences{XdgWorkspace::supportFolder() + "/preferences.db"};
     SessionPresence presence;
     X11ScreenCover screenCover;

@@ -7,8 +7,9 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
-KitEngine::KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipboard)
-    : m_clock(clock), m_workspace(workspace), m_pasting(*new Pasting(clipboard, this)) {
+KitEngine::KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipboard,
+                     PasteboardReader& selection)
+    : m_clock(clock), m_workspace(workspace), m_pasting(*new Pasting(clipboard, selection, this)) {
     addImportPath("qrc:/qt/qml");
     ActionsAccessible::install();
     // Qt's text controls read the types of every new clipboard on the main thread, each waiting for an owner

@@ -17,8 +17,9 @@ class KitEngine : public QQmlEngine {
     Q_OBJECT
 
 public:
-    /// `clipboard` reads for the text fields alone, since its answers go to whoever asked last.
-    KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipboard);
+    /// `clipboard` and `selection` read for the text fields alone, since their answers go to whoever asked
+    /// last.
+    KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipboard, PasteboardReader& selection);
     /// Deletes first what waits to be deleted: Qt gives the rows that a list lets go to the application, to
     /// be deleted later, and they still use this engine and its clock.
     ~KitEngine() override;

@@ -5,13 +5,22 @@
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QQuickTextDocument>
+#include <QTextCursor>
+#include <QTextDocument>
 
-Pasting::Pasting(PasteboardReader& reader, QObject* parent) : QObject(parent), m_reader(reader) {
-    connect(&reader, &PasteboardReader::typesRead, this, [this] {
-        if (m_field)
-            m_reader.requestText();
-    });
-    connect(&reader, &PasteboardReader::textRead, this, &Pasting::take);
+Pasting::Pasting(PasteboardReader& clipboard, PasteboardReader& selection, QObject* parent)
+    : QObject(parent), m_clipboard(clipboard), m_selection(selection) {
+    for (PasteboardReader* reader : {&clipboard, &selection}) {
+        connect(reader, &PasteboardReader::typesRead, this, [this, reader] {
+            if (m_field && m_reader == reader)
+                reader->requestText();
+        });
+        connect(reader, &PasteboardReader::textRead, this, [this, reader](const QString& text) {
+            if (m_reader == reader)
+                take(text);
+        });
+    }
 }
 
 Pasting* Pasting::create(QQmlEngine* engine, QJSEngine*) {
@@ -21,19 +30,28 @@ Pasting* Pasting::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 void Pasting::paste(QQuickItem* field, const QJSValue& takes) {
+    read(m_clipboard, field, takes);
+}
+
+void Pasting::pasteSelection(QQuickItem* field, const QJSValue& takes) {
+    read(m_selection, field, takes);
+}
+
+void Pasting::read(PasteboardReader& reader, QQuickItem* field, const QJSValue& takes) {
     drop();
     if (!field || field->property("readOnly").toBool())
         return;
+    m_reader = &reader;
     m_field = field;
     m_takes = takes;
     m_place = placeOf(*field);
-    m_changeCount = m_reader.changeCount();
+    m_changeCount = reader.changeCount();
     connect(field, &QQuickItem::activeFocusChanged, this, [this](bool has) {
         if (!has)
             drop();
     });
     connect(field, &QObject::destroyed, this, &Pasting::drop);
-    m_reader.requestTypes();
+    reader.requestTypes();
 }
 
 Pasting::Place Pasting::placeOf(const QQuickItem& field) {
@@ -46,13 +64,14 @@ void Pasting::drop() {
         disconnect(m_field, nullptr, this, nullptr);
     m_field.clear();
     m_takes = {};
+    m_reader = nullptr;
 }
 
 void Pasting::take(const QString& text) {
     QQuickItem* field = m_field;
     const QJSValue takes = m_takes;
     const int from = m_place.selectionStart, to = m_place.selectionEnd;
-    const bool isCurrent = field && field->hasActiveFocus() && m_reader.changeCount() == m_changeCount &&
+    const bool isCurrent = field && field->hasActiveFocus() && m_reader->changeCount() == m_changeCount &&
                            placeOf(*field) == m_place && field->property("preeditText").toString().isEmpty();
     drop();
     if (!isCurrent)
@@ -62,12 +81,24 @@ void Pasting::take(const QString& text) {
     insert(*field, text);
 }
 
-// As typed text, so that the field's own rules apply; undo takes back the paste alone, as after its own.
+// Undo takes back the paste alone, as after the field's own.
 void Pasting::insert(QQuickItem& field, const QString& text) {
-    // A TextInput merges typing into one step of its undo history until the cursor moves.
-    const bool isLine = field.inherits("QQuickTextInput");
+    // Into an editor's text itself, since what comes in as typed has its no-break spaces made plain.
+    if (const auto* editor = field.property("textDocument").value<QQuickTextDocument*>()) {
+        QTextCursor cursor(editor->textDocument());
+        cursor.setPosition(field.property("selectionStart").toInt());
+        cursor.setPosition(field.property("selectionEnd").toInt(), QTextCursor::KeepAnchor);
+        // A step of its own in the undo history, which would otherwise join it to the typing before it.
+        cursor.beginEditBlock();
+        cursor.insertText(text);
+        cursor.endEditBlock();
+        field.setProperty("cursorPosition", cursor.position());
+        return;
+    }
+    // Into a line as typed text, so that its own rules apply. It merges typing into one step of its undo
+    // history until the cursor moves.
     const auto separate = [&] {
-        if (!isLine || field.property("length").toInt() == 0)
+        if (field.property("length").toInt() == 0)
             return;
         const Place place = placeOf(field);
         field.setProperty("cursorPosition", place.cursor > 0 ? place.cursor - 1 : place.cursor + 1);

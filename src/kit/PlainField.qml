@@ -45,6 +45,19 @@ T.TextField {
     Accessible.role: Accessible.EditableText
     Accessible.name: placeholder
 
+    // The middle button pastes what is selected, at the place clicked, and not through the field's own paste.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.MiddleButton
+        onPressed: mouse => {
+            if (root.readOnly)
+                return
+            root.beginEditing()
+            root.cursorPosition = root.positionAt(mouse.x, mouse.y)
+            Pasting.pasteSelection(root)
+        }
+    }
+
     Label {
         id: prompt
         x: root.leftPadding

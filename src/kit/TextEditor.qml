@@ -83,9 +83,16 @@ ScrollView {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.IBeamCursor
+            // The middle button pastes what is selected, at the place clicked, and not through the editor's own
+            // paste.
+            acceptedButtons: Qt.LeftButton | Qt.MiddleButton
             onPressed: mouse => {
                 root.beginEditing()
-                mouse.accepted = false
+                mouse.accepted = mouse.button === Qt.MiddleButton
+                if (mouse.accepted && !edit.readOnly) {
+                    edit.cursorPosition = edit.positionAt(mouse.x, mouse.y)
+                    Pasting.pasteSelection(edit, root.takesPaste)
+                }
             }
         }
 

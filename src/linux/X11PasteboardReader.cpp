@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr auto selection = "CLIPBOARD";
 constexpr auto answerProperty = "TAVRIN_ANSWER";
 constexpr auto passwordHint = "x-kde-passwordManagerHint";
 constexpr auto latin1Target = "STRING";
@@ -15,9 +14,10 @@ constexpr size_t mostTypes = 1024;
 
 } // namespace
 
-X11PasteboardReader::X11PasteboardReader(qsizetype mostBytes) : m_mostBytes(mostBytes) {
+X11PasteboardReader::X11PasteboardReader(qsizetype mostBytes, QByteArray selection)
+    : m_mostBytes(mostBytes), m_selection(std::move(selection)) {
     xcb_discard_reply(m_x, xcb_xfixes_query_version(m_x, 4, 0).sequence);
-    xcb_xfixes_select_selection_input(m_x, m_x.root(), m_x.atom(selection),
+    xcb_xfixes_select_selection_input(m_x, m_x.root(), m_x.atom(m_selection),
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
     xcb_flush(m_x);
     connect(&m_x, &XConnection::received, this, &X11PasteboardReader::handle);
@@ -61,7 +61,7 @@ void X11PasteboardReader::requestText() {
 
 void X11PasteboardReader::request(const QByteArray& target, Receiver receiver) {
     m_transfer = Transfer{std::move(receiver)};
-    xcb_convert_selection(m_x, m_window, m_x.atom(selection), m_x.atom(target), m_x.atom(answerProperty),
+    xcb_convert_selection(m_x, m_window, m_x.atom(m_selection), m_x.atom(target), m_x.atom(answerProperty),
                           XCB_CURRENT_TIME);
     xcb_flush(m_x);
 }

@@ -7,8 +7,9 @@
 /// server, which `QClipboard` does not promise.
 class X11PasteboardReader final : public PasteboardReader {
 public:
-    /// Larger contents are passed over.
-    explicit X11PasteboardReader(qsizetype mostBytes = 4 << 20);
+    /// Larger contents are passed over. `selection` is the clipboard, or PRIMARY for what is selected
+    /// anywhere.
+    explicit X11PasteboardReader(qsizetype mostBytes = 4 << 20, QByteArray selection = "CLIPBOARD");
 
     qint64 changeCount() const override { return m_changeCount; }
     void requestTypes() override;
@@ -32,6 +33,7 @@ private:
     QStringList atomNames(const QByteArray& atoms);
 
     const qsizetype m_mostBytes;
+    const QByteArray m_selection;
     XConnection m_x;
     qint64 m_changeCount = 0;
     /// Each copy is read through a window of its own, so that a late answer cannot pass for a newer one.

@@ -96,12 +96,12 @@ signal.pause()
             tavrin.click("Open in GoldenDict")
             wait_until(lambda: shows_in("GoldenDict", "list item", kept), "the viewer's history of " + word)
 
-    def own_clipboard(self, text):
-        """Another program that owns the clipboard once this returns."""
+    def own_clipboard(self, text, selection="clipboard"):
+        """Another program that owns the clipboard, or the selection, once this returns."""
         server = display.Display()
-        clipboard = server.intern_atom("CLIPBOARD")
+        clipboard = server.intern_atom(selection.upper())
         before = server.get_selection_owner(clipboard)
-        owner = self.spawn("xclip", "-quiet", "-selection", "clipboard", stdin=subprocess.PIPE,
+        owner = self.spawn("xclip", "-quiet", "-selection", selection, stdin=subprocess.PIPE,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         owner.stdin.write(text.encode())
         owner.stdin.close()
@@ -140,6 +140,11 @@ signal.pause()
         # Waiting for the owner took five seconds a time.
         self.assertLess(time.monotonic() - start, 3)
         hung.send_signal(signal.SIGCONT)
+
+        # The middle button pastes what another program has selected, where it is clicked.
+        self.own_clipboard("*10", "primary")
+        tavrin.click("e.g. (18 + 6) * 4.5 / 2", "text", button=2)
+        tavrin.find("= 32")
 
 
 if __name__ == "__main__":

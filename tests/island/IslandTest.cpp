@@ -38,7 +38,7 @@ struct Island : testing::Test, ToolBox {
 
     QList<QUrl> dropped;
     ToolRegistry registry = makeRegistry();
-    KitEngine engine{clock, workspace, pasteReader};
+    KitEngine engine{clock, workspace, pasteReader, selectionReader};
     IslandController island{
         {.frame = {0, 0, 1280, 800}},
         registry,

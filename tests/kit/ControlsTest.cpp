@@ -75,6 +75,13 @@ TEST_F(Controls, PastesWhatTheOwnerAnswersAndUndoesItInOneStep) {
         EXPECT_EQ(body(), "XY") << source;
         stage.press(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(body(), "ab") << source;
+
+        // The middle button pastes what is selected, where it is clicked.
+        stage.selection.put("MID");
+        stage.click("Body", Qt::MiddleButton);
+        EXPECT_EQ(body(), "abMID") << source;
+        stage.press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(body(), "ab") << source;
     }
 }
 

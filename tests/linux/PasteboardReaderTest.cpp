@@ -16,10 +16,10 @@ namespace {
 /// Another program that owns the clipboard, and that can be stopped so that it answers nobody.
 class Owner {
 public:
-    explicit Owner(const QByteArray& text) {
+    explicit Owner(const QByteArray& text, const char* selection = "clipboard") : m_selection(selection) {
         XConnection x;
         const xcb_window_t before = ownerOf(x);
-        m_process.start("xclip", {"-quiet", "-selection", "clipboard"});
+        m_process.start("xclip", {"-quiet", "-selection", selection});
         m_process.write(text);
         m_process.closeWriteChannel();
         m_process.waitForBytesWritten();
@@ -37,12 +37,13 @@ public:
     void wake() { ::kill(pid_t(m_process.processId()), SIGCONT); }
 
 private:
-    static xcb_window_t ownerOf(XConnection& x) {
-        const auto reply = xOwned(
-            xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, x.atom("CLIPBOARD")), nullptr));
+    xcb_window_t ownerOf(XConnection& x) const {
+        const auto reply = xOwned(xcb_get_selection_owner_reply(
+            x, xcb_get_selection_owner(x, x.atom(QByteArray(m_selection).toUpper())), nullptr));
         return reply ? reply->owner : XCB_NONE;
     }
 
+    const char* m_selection;
     QProcess m_process;
 };
 
@@ -69,7 +70,8 @@ struct PasteboardReading : testing::Test, FakeServices {
     void paste() const { stage.press(Qt::Key_V, Qt::ControlModifier); }
 
     X11PasteboardReader reader{32 << 20};
-    Stage stage{clock, workspace, reader};
+    X11PasteboardReader selection{32 << 20, "PRIMARY"};
+    Stage stage{clock, workspace, reader, selection};
 };
 
 constexpr std::array fields{
@@ -114,5 +116,21 @@ TEST_F(PasteboardReading, AHungOwnerStallsNoFieldAndItsLateAnswerStillGoesIn) {
     }
     owner.wake();
     EXPECT_TRUE(eventually([&] { return body() == "late"; }));
+    EXPECT_EQ(stage.find("Notes")->property("text").toString(), "");
+}
+
+TEST_F(PasteboardReading, TheMiddleButtonPastesWhatIsSelectedWithoutWaitingForItsOwner) {
+    stage.showSource(R"(Column {
+        GlassField { width: 200; placeholder: "Body" }
+        TextEditor { width: 200; height: 60; label: "Notes"; onEdited: text => this.text = text }
+    })");
+    Owner owner("mid", "primary");
+    owner.hang();
+    for (const char* field : {"Notes", "Body"}) {
+        EXPECT_LT(longestStall([&] { stage.click(field, Qt::MiddleButton); }), 50) << field;
+        EXPECT_EQ(stage.find(field)->property("text").toString(), "") << field;
+    }
+    owner.wake();
+    EXPECT_TRUE(eventually([&] { return body() == "mid"; }));
     EXPECT_EQ(stage.find("Notes")->property("text").toString(), "");
 }

@@ -34,6 +34,7 @@ struct FakeServices {
     FakePasteboard pasteboard;
     FakePasteboardReader pasteboardReader;
     FakePasteboardReader pasteReader;
+    FakePasteboardReader selectionReader;
     FakePlayers players;
     FakePorts ports;
     Preferences preferences;

@@ -10,10 +10,10 @@ constexpr int margin = 22;
 
 } // namespace
 
-Stage::Stage(Clock& clock, Workspace& workspace) : Stage(clock, workspace, clipboard) {}
+Stage::Stage(Clock& clock, Workspace& workspace) : Stage(clock, workspace, clipboard, selection) {}
 
-Stage::Stage(Clock& clock, Workspace& workspace, PasteboardReader& reader)
-    : StageParts{{}, {clock, workspace, reader}, QQuickWindow()}, Viewer(window) {
+Stage::Stage(Clock& clock, Workspace& workspace, PasteboardReader& clipboard, PasteboardReader& selection)
+    : StageParts{{}, {}, {clock, workspace, clipboard, selection}, QQuickWindow()}, Viewer(window) {
     window.setColor(QColor(13, 14, 15));
     window.resize(600, 460);
     window.show();

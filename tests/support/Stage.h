@@ -8,6 +8,7 @@
 struct StageParts {
     /// What the text fields paste, unless the stage is given another clipboard.
     FakePasteboardReader clipboard;
+    FakePasteboardReader selection;
     KitEngine engine;
     QQuickWindow window;
 };
@@ -16,7 +17,7 @@ struct StageParts {
 class Stage : private StageParts, public Viewer {
 public:
     Stage(Clock& clock, Workspace& workspace);
-    Stage(Clock& clock, Workspace& workspace, PasteboardReader& clipboard);
+    Stage(Clock& clock, Workspace& workspace, PasteboardReader& clipboard, PasteboardReader& selection);
 
     void show(const View& view, QSizeF size, bool centred = false);
     /// In the room that the open island gives it.
@@ -29,6 +30,7 @@ public:
 
     using StageParts::clipboard;
     using StageParts::engine;
+    using StageParts::selection;
     using StageParts::window;
 
 private:

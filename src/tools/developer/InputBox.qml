@@ -31,7 +31,7 @@ Rectangle {
         onEdited: text => root.edited(text)
         takesPaste: (pasted, from, to) => {
             const whole = LongText.pasted(text, pasted, from, to)
-            if (LongText.fitsEditor(whole) && LongText.fitsPaste(pasted))
+            if (LongText.fitsEditor(whole))
                 return false
             root.edited(whole)
             return true

@@ -20,11 +20,6 @@ bool LongText::fitsEditor(const QString& text) {
     return !isLong(text) && !holdsAny(text, paragraphMarks);
 }
 
-bool LongText::fitsPaste(const QString& text) {
-    // What is typed or pasted in has its no-break spaces made plain; a text that is shown keeps them.
-    return !holdsAny(text, paragraphMarks) && !text.contains(QChar::Nbsp);
-}
-
 QStringList LongText::pieces(const QString& text) {
     // A selection cannot reach from one piece into the next, so a text of ordinary length stays whole.
     constexpr qsizetype longestWhole = 12'000, pieceLength = 2'000;

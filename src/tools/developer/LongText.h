@@ -15,8 +15,6 @@ public:
     Q_INVOKABLE static bool isLong(const QString& text) { return text.size() > 100'000; }
     /// Whether the editor shows the text as it is and quickly.
     Q_INVOKABLE static bool fitsEditor(const QString& text);
-    /// Whether the editor keeps a text as it is when it is pasted in, and not only when it is shown.
-    Q_INVOKABLE static bool fitsPaste(const QString& text);
     /// A text in pieces that are each quick to lay out, cut at line feeds where it has any.
     Q_INVOKABLE static QStringList pieces(const QString& text);
     /// What pasting over a range would make of a text.

@@ -149,6 +149,8 @@ TEST_F(Developer, KeepsEveryCharacterOfAPasteAndShowsWhatTheEditorWouldChangeAsI
         {"a\rb\u2028c", "YQ1i4oCoYw==", "a%0Db%E2%80%A8c", "read-only"},
         {"10\u00A0kg", "MTDCoGtn", "10%C2%A0kg", "editable"},
         {"a\tb\n", "YQliCg==", "a%09b%0A", "editable"},
+        {QString::fromUtf8("a\0b", 3), "YQBi", "a%00b", "editable"},
+        {"a\u2029b", "YeKAqWI=", "a%E2%80%A9b", "read-only"},
     };
     stage.showPage(DevUtilitiesTool(tool));
     for (const auto& [pasted, base64, encoded, shown] : cases) {
@@ -163,4 +165,17 @@ TEST_F(Developer, KeepsEveryCharacterOfAPasteAndShowsWhatTheEditorWouldChangeAsI
         stage.click("URL encode");
         EXPECT_EQ(tool.utilityOutput(), encoded);
     }
+}
+
+TEST_F(Developer, APasteWithANoBreakSpaceIsUndoneAndTypingGoesOnAfterIt) {
+    stage.showPage(DevUtilitiesTool(tool));
+    stage.click("Paste text, JSON, Base64 or a timestamp…");
+    stage.type("x");
+    stage.clipboard.put("10\u00A0kg");
+    stage.press(Qt::Key_V, Qt::ControlModifier);
+    stage.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(tool.utilityInput(), "x");
+    stage.press(Qt::Key_V, Qt::ControlModifier);
+    stage.type("!");
+    EXPECT_EQ(tool.utilityInput(), "x10\u00A0kg!");
 }
