@@ -27,7 +27,9 @@ class Home(DesktopTest):
         program.find("Play")
 
         program.click("Nothing coming up")
-        program.click(re.compile("^Start"), "push button")
+        # The dial's own button: "Start over" and "Start stopwatch" begin nothing that is coming up.
+        program.click("Start", "push button")
+        program.find("Running", "push button")
         program.click("Back to Home")
         program.wait_gone("Back to Home")
         program.find("Up next")
