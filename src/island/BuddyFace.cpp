@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double eyeGap = 5;
-constexpr auto frameTime = 33ms;
 /// Shorter than a blink, so that looking this far ahead misses none.
 constexpr auto restTime = 250ms;
 
@@ -52,8 +51,14 @@ void BuddyFace::pose() {
     if (hasMoved)
         update();
 
-    const bool rests = !hasMoved && exact == FacePose::at(mood, time + restTime / 1.0s, look);
-    m_nextPose = clock.delay(rests ? restTime : frameTime, [this] { this->pose(); });
+    // While it moves it keeps to the frames of the rest of the island, so that they are drawn together.
+    if (!hasMoved && exact == FacePose::at(mood, time + restTime / 1.0s, look)) {
+        m_frames.reset();
+        m_nextPose = clock.delay(restTime, [this] { this->pose(); });
+    } else if (!m_frames) {
+        m_nextPose.reset();
+        m_frames = KitEngine::of(*this).frames().subscribe([this](double) { this->pose(); });
+    }
 }
 
 void BuddyFace::paint(QPainter* painter) {

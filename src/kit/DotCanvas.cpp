@@ -1,5 +1,9 @@
 #include "kit/DotCanvas.h"
 
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
 #include <cmath>
 
 namespace {
@@ -20,6 +24,11 @@ void stamp(QImage& frame, const QImage& coverage, QPoint corner, QRgb colour, do
 }
 
 } // namespace
+
+DotCanvas::DotCanvas() {
+    setFlag(ItemHasContents);
+    connect(this, &DotCanvas::lookChanged, this, &QQuickItem::update);
+}
 
 void DotCanvas::setTime(double time) {
     m_time = time;
@@ -45,21 +54,36 @@ void DotCanvas::prepareStamps(double diameter) {
     }
 }
 
-void DotCanvas::paint(QPainter* painter) {
+void DotCanvas::draw(double ratio) {
     const DotMotion motion{MessageMovement(m_movement), m_speed, m_colour, m_pitch};
-    const double ratio = pixelRatio(*painter);
     prepareStamps(motion.diameter() * ratio);
     if (const QSize pixels = (size() * ratio).toSize(); m_frame.size() != pixels)
         m_frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_frame.fill(Qt::transparent);
 
     // The four spaces part the end of a scrolling text from its next run.
-    for (const DotMotion::Dot& dot : motion.dots(DotMatrix::bitmap(m_text + "    "), size(), m_time)) {
+    motion.dots(DotMatrix::bitmap(m_text + "    "), size(), m_time, m_dots);
+    for (const DotMotion::Dot& dot : std::as_const(m_dots)) {
         const QPoint fine = (dot.position * ratio * phases).toPoint();
         const QPoint phase(fine.x() & (phases - 1), fine.y() & (phases - 1));
         stamp(m_frame, m_stamps.at(phase.y() * phases + phase.x()), (fine - phase) / phases, dot.colour,
               dot.opacity);
     }
-    painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->drawImage(boundingRect(), m_frame);
+}
+
+QSGNode* DotCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    const double ratio = window()->effectiveDevicePixelRatio();
+    if (width() * ratio < 1 || height() * ratio < 1) {
+        delete node;
+        return nullptr;
+    }
+    draw(ratio);
+    auto* image = static_cast<QSGImageNode*>(node);
+    if (!image) {
+        image = window()->createImageNode();
+        image->setOwnsTexture(true);
+    }
+    image->setTexture(window()->createTextureFromImage(m_frame, QQuickWindow::TextureHasAlphaChannel));
+    image->setRect(boundingRect());
+    return image;
 }

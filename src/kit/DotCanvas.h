@@ -1,10 +1,13 @@
 #pragma once
 
 #include "kit/DotMotion.h"
-#include "kit/PaintedItem.h"
 
-/// Draws one moment of a moving text; `DotMatrixView` adds the passing of time.
-class DotCanvas : public PaintedItem {
+#include <QImage>
+#include <QQuickItem>
+
+/// Draws one moment of a moving text; `DotMatrixView` adds the passing of time. It runs all day on the closed
+/// island, so it draws its dots straight into the picture that the window shows, with no painter between.
+class DotCanvas : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text MEMBER m_text NOTIFY lookChanged)
@@ -16,12 +19,17 @@ class DotCanvas : public PaintedItem {
     Q_PROPERTY(double time READ time WRITE setTime)
 
 public:
+    DotCanvas();
+
     double time() const { return m_time; }
     void setTime(double time);
 
-    void paint(QPainter* painter) override;
+signals:
+    void lookChanged();
 
 private:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    void draw(double ratio);
     void prepareStamps(double diameter);
 
     QString m_text;
@@ -34,5 +42,6 @@ private:
     /// A dot's coverage at each fraction of a pixel. Stamping costs a tenth of filling a thousand circles.
     QList<QImage> m_stamps;
     double m_stampDiameter = 0;
+    QList<DotMotion::Dot> m_dots;
     QImage m_frame;
 };

@@ -8,5 +8,5 @@ DotCanvas {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
-    Timeline { id: timeline }
+    Timeline { id: timeline; interval: 1 / 30 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/FrameTicker.h"
 #include "kit/Overlays.h"
 
 #include <QQmlComponent>
@@ -30,10 +31,13 @@ public:
     Clock& clock() const { return m_clock; }
     Workspace& workspace() const { return m_workspace; }
     Overlays& overlays() const { return m_overlays; }
+    FrameTicker& frames() const { return m_frames; }
 
 private:
     Clock& m_clock;
     Workspace& m_workspace;
     Overlays& m_overlays = *new Overlays(this);
+    // Its subscribers are items of this engine, which go before its children.
+    FrameTicker& m_frames = *new FrameTicker(m_clock, this);
     std::map<QString, QQmlComponent> m_compiled;
 };

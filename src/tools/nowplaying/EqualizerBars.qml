@@ -9,5 +9,5 @@ EqualizerCanvas {
     Accessible.role: Accessible.Animation
     Accessible.name: "Music is playing"
 
-    Timeline { id: timeline; interval: 0.04 }
+    Timeline { id: timeline; interval: 1 / 30 }
 }
