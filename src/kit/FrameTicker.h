@@ -15,6 +15,7 @@ public:
 
     FrameTicker(Clock& clock, QObject* parent) : QObject(parent), m_clock(clock) {}
 
+    double now() const { return m_clock.referenceSeconds(); }
     /// Calls `frame` at every tick, with the same time for all, until the timer is reset.
     [[nodiscard]] Clock::Timer subscribe(Frame frame);
 

@@ -1,13 +1,10 @@
 import QtQuick
-import Tavrin.Kit
 import Tavrin.NowPlaying
 
 // On the closed island while a track plays.
 EqualizerCanvas {
-    time: timeline.time
+    moving: true
 
     Accessible.role: Accessible.Animation
     Accessible.name: "Music is playing"
-
-    Timeline { id: timeline; interval: 1 / 30 }
 }
