@@ -24,6 +24,14 @@ double coarse(double value) {
     return std::round(value * 8) / 8;
 }
 
+/// The idle face looks for the pointer; a face that only blinks sleeps until its next blink.
+Clock::Duration restingTime(IslandMood mood, double time) {
+    if (mood != IslandMood::focused && mood != IslandMood::alert)
+        return restTime;
+    const double wait = FacePose::nextBlink(time) - time;
+    return std::max(restTime, Clock::Duration(qint64(std::floor(wait * 1000))));
+}
+
 } // namespace
 
 BuddyFace::BuddyFace() {
@@ -54,7 +62,7 @@ void BuddyFace::pose() {
     // While it moves it keeps to the frames of the rest of the island, so that they are drawn together.
     if (!hasMoved && exact == FacePose::at(mood, time + restTime / 1.0s, look)) {
         m_frames.reset();
-        m_nextPose = clock.delay(restTime, [this] { this->pose(); });
+        m_nextPose = clock.delay(restingTime(mood, time), [this] { this->pose(); });
     } else if (!m_frames) {
         m_nextPose.reset();
         m_frames = KitEngine::of(*this).frames().subscribe([this](double) { this->pose(); });
