@@ -47,6 +47,6 @@ TEST(Sky, ClosedIsland) {
     runFor(2s);
     const std::clock_t before = std::clock();
     runFor(10s);
-    Report::atMost("Processor, closed with the sky", double(std::clock() - before) / CLOCKS_PER_SEC * 10, 4,
+    Report::atMost("Processor, closed with the sky", double(std::clock() - before) / CLOCKS_PER_SEC * 10, 1,
                    "%");
 }

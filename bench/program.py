@@ -124,8 +124,8 @@ def measure_launch():
             end(process)
         figures[program] = [statistics.median(column) for column in zip(*runs)]
     (floor_time, floor_memory), (took, memory) = figures.values()
-    row("Launch to first frame", took, 4 * floor_time, "ms", f"4 × {floor_time:.0f} ms")
-    row("Resident memory, closed, after launch", memory, 2 * floor_memory, "MB", f"2 × {floor_memory:.1f} MB")
+    row("Launch to first frame", took, 3 * floor_time, "ms", f"3 × {floor_time:.0f} ms")
+    row("Resident memory, closed, after launch", memory, 1.5 * floor_memory, "MB", f"1.5 × {floor_memory:.1f} MB")
 
 
 def measure_response(tabs, places):
@@ -138,8 +138,8 @@ def measure_response(tabs, places):
         time.sleep(0.5)
         point(*AWAY, click=True)
         time.sleep(1)
-    row("Pointer on the notch to Home's first frame, first time", openings[0], 100, "ms")
-    row("The same, later", statistics.median(openings[1:]), 100, "ms")
+    row("Pointer on the notch to Home's first frame, first time", openings[0], 50, "ms")
+    row("The same, later", statistics.median(openings[1:]), 50, "ms")
 
     open_island()
     title = (700, 8, 160, 16)
@@ -170,26 +170,26 @@ def measure_memory(tools, places):
         return megabytes(process)
 
     first = after_rounds(1)
-    row("Resident memory after every page was shown", first, 130, "MB")
-    row("Growth over 20 further rounds", after_rounds(20) - first, 5, "MB")
+    row("Resident memory after every page was shown", first, 100, "MB")
+    row("Growth over 20 further rounds", after_rounds(20) - first, 3, "MB")
     end(process)
 
 
 def measure_processor(places):
     _, process = launch(PROGRAM)
     time.sleep(5)  # what it does once, soon after launch, is not its rest
-    row("Processor, closed and plain", load(process), 0.3, "%")
+    row("Processor, closed and plain", load(process), 0.1, "%")
     row("The same while the pointer moves elsewhere",
-        load(process, meanwhile=lambda: point(100 + time.monotonic() % 1 * 900, 650)), 0.3, "%")
+        load(process, meanwhile=lambda: point(100 + time.monotonic() % 1 * 900, 650)), 0.1, "%")
 
     track = HOME / "track.ogg"
     output("ffmpeg", "-y", "-f", "lavfi", "-i", "sine=d=120", track)
     player = subprocess.Popen(["mpv", "--no-video", "--ao=null", "--really-quiet", track], stdin=subprocess.DEVNULL)
     time.sleep(3)
-    row("Processor, closed with the equaliser", load(process), 4, "%")
+    row("Processor, closed with the equaliser", load(process), 1, "%")
     end(player)
 
-    for tool, what, budget, edge in (("Timers", "the face and a running timer", 1, 470), ("Message", "a message", 4, 398)):
+    for tool, what, budget, edge in (("Timers", "the face and a running timer", 0.5, 470), ("Message", "a message", 1, 398)):
         open_island()
         show(tool, places)
         time.sleep(0.5)

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double eyeGap = 5;
-constexpr auto frameTime = 33ms;
 /// Shorter than a blink, so that looking this far ahead misses none.
 constexpr auto restTime = 250ms;
 
@@ -23,6 +22,14 @@ double glance() {
 /// Steps finer than an eighth of a point cannot be seen, and each would cost a frame.
 double coarse(double value) {
     return std::round(value * 8) / 8;
+}
+
+/// The idle face looks for the pointer; a face that only blinks sleeps until its next blink.
+Clock::Duration restingTime(IslandMood mood, double time) {
+    if (mood != IslandMood::focused && mood != IslandMood::alert)
+        return restTime;
+    const double wait = FacePose::nextBlink(time) - time;
+    return std::max(restTime, Clock::Duration(qint64(std::floor(wait * 1000))));
 }
 
 } // namespace
@@ -52,8 +59,14 @@ void BuddyFace::pose() {
     if (hasMoved)
         update();
 
-    const bool rests = !hasMoved && exact == FacePose::at(mood, time + restTime / 1.0s, look);
-    m_nextPose = clock.delay(rests ? restTime : frameTime, [this] { this->pose(); });
+    // While it moves it keeps to the frames of the rest of the island, so that they are drawn together.
+    if (!hasMoved && exact == FacePose::at(mood, time + restTime / 1.0s, look)) {
+        m_frames.reset();
+        m_nextPose = clock.delay(restingTime(mood, time), [this] { this->pose(); });
+    } else if (!m_frames) {
+        m_nextPose.reset();
+        m_frames = KitEngine::of(*this).frames().subscribe([this](double) { this->pose(); });
+    }
 }
 
 void BuddyFace::paint(QPainter* painter) {

@@ -27,4 +27,5 @@ private:
     int m_mood = 0;
     FacePose m_pose;
     Clock::Timer m_nextPose;
+    Clock::Timer m_frames;
 };

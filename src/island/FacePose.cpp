@@ -12,9 +12,14 @@ double scatter(double slot) {
     return value - std::floor(value);
 }
 
+constexpr double slotSeconds = 2.6, blinkSeconds = 0.32, pauseSeconds = 0.12;
+
+double blinkStart(double slot) {
+    return slotSeconds * slot + 1.1 * scatter(slot);
+}
+
 /// One blink in every slot of 2.6 s, at a moment that differs from slot to slot; one in five is doubled.
 double blinking(double time) {
-    constexpr double slotSeconds = 2.6, blinkSeconds = 0.32, pauseSeconds = 0.12;
     const auto closing = [](double t) {
         return t >= 0 && t <= blinkSeconds ? std::sin(M_PI * t / blinkSeconds) : 0;
     };
@@ -41,6 +46,15 @@ double dozing(double time) {
 
 double FacePose::openness(IslandMood mood, double time) {
     return mood == IslandMood::celebrating ? 1 : mood == IslandMood::sleepy ? dozing(time) : blinking(time);
+}
+
+double FacePose::nextBlink(double time) {
+    const double slot = std::floor(time / slotSeconds), start = blinkStart(slot);
+    if (time < start)
+        return start;
+    const bool isDouble = scatter(slot + 0.5) > 0.78;
+    const double end = start + (isDouble ? 2 * blinkSeconds + pauseSeconds : blinkSeconds);
+    return time <= end ? time : blinkStart(slot + 1);
 }
 
 double FacePose::lookOffset(double pointerX, const QRectF& screen) {

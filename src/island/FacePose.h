@@ -17,6 +17,8 @@ struct FacePose {
     /// From 0, shut, to 1.
     static double openness(IslandMood mood, double time);
     static double lookOffset(double pointerX, const QRectF& screen);
+    /// When the eyes of a face that only blinks next begin to close: `time` itself during a blink.
+    static double nextBlink(double time);
 
     bool operator==(const FacePose&) const = default;
 };

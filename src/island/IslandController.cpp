@@ -17,6 +17,7 @@ namespace {
 
 constexpr auto closeDelay = 350ms;
 constexpr auto releaseDelay = 2s;
+constexpr auto warmUpDelay = 1s;
 constexpr QRect wholePanel({}, IslandLayout::panelSize);
 
 } // namespace
@@ -39,6 +40,7 @@ IslandController::IslandController(const ScreenInfo& screen, ToolRegistry& regis
     buildRootView();
     installMonitors();
     m_panel->show();
+    m_pendingRelease = services.clock.delay(warmUpDelay, [this] { warmUp(); });
 }
 
 IslandController::~IslandController() {
@@ -140,6 +142,16 @@ void IslandController::setExpanded(bool open) {
     }
     m_panel->setWatchesDesktop(open);
     setInputArea(hitRect());
+}
+
+// Once, soon after launch: the first opening would otherwise wait for the open island's types and the
+// selected page's to be compiled, and be slower than all others. Loading its fonts as well would cost the
+// closed island megabytes all day.
+void IslandController::warmUp() {
+    m_engine.keepCompiled("Island/ExpandedIslandContent");
+    if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())
+        m_engine.keepCompiled(page.component);
+    releaseMemory();
 }
 
 // A closed island allocates too little for the script heap or the allocator to give back by themselves what

@@ -28,6 +28,7 @@ private:
     bool filterOtherWindow(QEvent* event);
 
     void setExpanded(bool open);
+    void warmUp();
     void releaseMemory();
     /// None while the pointer is somewhere that the window cannot see.
     void mouseMoved(std::optional<QPointF> pointer);

@@ -1,25 +1,36 @@
 #include "kit/DotCanvas.h"
 
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
 #include <cmath>
 
 namespace {
 
 constexpr int phases = 4;
 
-void stamp(QImage& frame, const QImage& coverage, QPoint corner, QRgb colour, double opacity) {
+/// Adds one dot's coverage to the frame; `shade` gives the premultiplied pixel of the dot's colour at an
+/// alpha.
+template <class Shade>
+void stamp(QImage& frame, const QImage& coverage, QPoint corner, double opacity, Shade shade) {
     const QRect area = QRect(corner, coverage.size()) & frame.rect();
     const int strength = int(opacity * 256);
+    uchar* const bits = frame.bits();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(frame.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(bits + y * frame.bytesPerLine());
         const uchar* covered = coverage.constScanLine(y - corner.y());
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const int alpha = qMin(qAlpha(line[x]) + (covered[x - corner.x()] * strength >> 8), 255);
-            line[x] = qPremultiply((colour & RGB_MASK) | QRgb(alpha) << 24);
-        }
+        for (int x = area.left(); x <= area.right(); ++x)
+            line[x] = shade(qMin(qAlpha(line[x]) + (covered[x - corner.x()] * strength >> 8), 255));
     }
 }
 
 } // namespace
+
+DotCanvas::DotCanvas() {
+    setFlag(ItemHasContents);
+    connect(this, &DotCanvas::lookChanged, this, &QQuickItem::update);
+}
 
 void DotCanvas::setTime(double time) {
     m_time = time;
@@ -45,21 +56,54 @@ void DotCanvas::prepareStamps(double diameter) {
     }
 }
 
-void DotCanvas::paint(QPainter* painter) {
+const DotCanvas::Shades& DotCanvas::shadesOf(QRgb colour) {
+    if (colour != m_shadesColour || m_shades[255] == 0) {
+        m_shadesColour = colour;
+        for (int alpha = 0; alpha < 256; ++alpha)
+            m_shades[alpha] = qPremultiply((colour & RGB_MASK) | QRgb(alpha) << 24);
+    }
+    return m_shades;
+}
+
+// A new picture each time: the last one may still be the window's, and clearing it would copy it first.
+QImage DotCanvas::draw(double ratio) {
     const DotMotion motion{MessageMovement(m_movement), m_speed, m_colour, m_pitch};
-    const double ratio = pixelRatio(*painter);
     prepareStamps(motion.diameter() * ratio);
-    if (const QSize pixels = (size() * ratio).toSize(); m_frame.size() != pixels)
-        m_frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_frame.fill(Qt::transparent);
+    QImage frame((size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
 
     // The four spaces part the end of a scrolling text from its next run.
-    for (const DotMotion::Dot& dot : motion.dots(DotMatrix::bitmap(m_text + "    "), size(), m_time)) {
+    motion.dots(DotMatrix::bitmap(m_text + "    "), size(), m_time, m_dots);
+    for (const DotMotion::Dot& dot : std::as_const(m_dots)) {
         const QPoint fine = (dot.position * ratio * phases).toPoint();
         const QPoint phase(fine.x() & (phases - 1), fine.y() & (phases - 1));
-        stamp(m_frame, m_stamps.at(phase.y() * phases + phase.x()), (fine - phase) / phases, dot.colour,
-              dot.opacity);
+        const QImage& coverage = m_stamps.at(phase.y() * phases + phase.x());
+        // A spectrum changes its colour at every column, too often for a table of its shades.
+        if (motion.movement == MessageMovement::spectrum) {
+            stamp(frame, coverage, (fine - phase) / phases, dot.opacity,
+                  [&dot](int alpha) { return qPremultiply((dot.colour & RGB_MASK) | QRgb(alpha) << 24); });
+        } else {
+            const Shades& shades = shadesOf(dot.colour);
+            stamp(frame, coverage, (fine - phase) / phases, dot.opacity,
+                  [&shades](int alpha) { return shades[alpha]; });
+        }
     }
-    painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->drawImage(boundingRect(), m_frame);
+    return frame;
+}
+
+QSGNode* DotCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    const double ratio = window()->effectiveDevicePixelRatio();
+    if (width() * ratio < 1 || height() * ratio < 1) {
+        delete node;
+        return nullptr;
+    }
+    const QImage frame = draw(ratio);
+    auto* image = static_cast<QSGImageNode*>(node);
+    if (!image) {
+        image = window()->createImageNode();
+        image->setOwnsTexture(true);
+    }
+    image->setTexture(window()->createTextureFromImage(frame, QQuickWindow::TextureHasAlphaChannel));
+    image->setRect(boundingRect());
+    return image;
 }

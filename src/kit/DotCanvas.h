@@ -1,10 +1,16 @@
 #pragma once
 
 #include "kit/DotMotion.h"
-#include "kit/PaintedItem.h"
+#include "kit/FrameFollower.h"
 
-/// Draws one moment of a moving text; `DotMatrixView` adds the passing of time.
-class DotCanvas : public PaintedItem {
+#include <QImage>
+
+#include <QQuickItem>
+#include <array>
+
+/// Draws one moment of a moving text; `DotMatrixView` adds the passing of time. It runs all day on the closed
+/// island, so it draws its dots straight into the picture that the window shows, with no painter between.
+class DotCanvas : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text MEMBER m_text NOTIFY lookChanged)
@@ -14,14 +20,31 @@ class DotCanvas : public PaintedItem {
     Q_PROPERTY(QColor colour MEMBER m_colour NOTIFY lookChanged)
     Q_PROPERTY(double pitch MEMBER m_pitch NOTIFY lookChanged)
     Q_PROPERTY(double time READ time WRITE setTime)
+    /// Whether its time follows the clock, as it does on screen.
+    Q_PROPERTY(bool moving READ moving WRITE setMoving)
 
 public:
+    /// A colour, premultiplied, at each alpha.
+    using Shades = std::array<QRgb, 256>;
+
+    DotCanvas();
+
     double time() const { return m_time; }
     void setTime(double time);
+    bool moving() const { return m_follower.isRunning(); }
+    void setMoving(bool moving) { m_follower.setRunning(moving); }
 
-    void paint(QPainter* painter) override;
+signals:
+    void lookChanged();
 
 private:
+    void componentComplete() override {
+        QQuickItem::componentComplete();
+        m_follower.start();
+    }
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    QImage draw(double ratio);
+    const Shades& shadesOf(QRgb colour);
     void prepareStamps(double diameter);
 
     QString m_text;
@@ -34,5 +57,8 @@ private:
     /// A dot's coverage at each fraction of a pixel. Stamping costs a tenth of filling a thousand circles.
     QList<QImage> m_stamps;
     double m_stampDiameter = 0;
-    QImage m_frame;
+    QList<DotMotion::Dot> m_dots;
+    Shades m_shades{};
+    QRgb m_shadesColour = 0;
+    FrameFollower m_follower{*this, [this](double time) { setTime(time); }};
 };

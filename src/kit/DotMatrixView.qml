@@ -3,10 +3,8 @@ import Tavrin.Kit
 
 // A text as moving dots.
 DotCanvas {
-    time: timeline.time
+    moving: true
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
-
-    Timeline { id: timeline }
 }

@@ -3,14 +3,21 @@
 #include <cmath>
 
 QList<DotMotion::Dot> DotMotion::dots(const DotMatrix::Bitmap& bitmap, QSizeF canvas, double time) const {
+    QList<Dot> dots;
+    this->dots(bitmap, canvas, time, dots);
+    return dots;
+}
+
+void DotMotion::dots(const DotMatrix::Bitmap& bitmap, QSizeF canvas, double time, QList<Dot>& dots) const {
     using enum MessageMovement;
+    dots.clear();
     const double length = bitmap.width * pitch, room = canvas.width();
     const bool scrolls = movement == glide || length > room;
     const double left =
         scrolls ? room - std::fmod((speed * 7 + 14) * time, length + room) : (room - length) / 2;
     const double top = canvas.height() / 2 - 5.5 * pitch - diameter() / 2;
     if (!std::isfinite(left))
-        return {};
+        return;
 
     // The phases are brought into one turn first: sines of huge angles are slow.
     const auto phase = [time](double rate) { return std::fmod(rate * time, 2 * M_PI); };
@@ -18,7 +25,6 @@ QList<DotMotion::Dot> DotMotion::dots(const DotMatrix::Bitmap& bitmap, QSizeF ca
     const double breath =
         movement == breathe ? (std::sin(phase(0.3 * speed + 0.8)) * 0.5 + 0.5) * 0.7 + 0.3 : 1;
 
-    QList<Dot> dots;
     for (int x = qMax(0, int(std::ceil(-1 - left / pitch))); x < bitmap.width && left + x * pitch <= room;
          ++x) {
         const double lift = movement == hop ? std::sin(0.22 * x + hopPhase) * 0.9 * pitch : 0;
@@ -33,5 +39,4 @@ QList<DotMotion::Dot> DotMotion::dots(const DotMatrix::Bitmap& bitmap, QSizeF ca
             dots << Dot{{left + x * pitch, top + y * pitch + lift}, ink.rgb(), opacity};
         }
     }
-    return dots;
 }

@@ -23,4 +23,6 @@ struct DotMotion {
     double diameter() const { return 0.72 * pitch; }
     /// Only the dots that show on the canvas.
     QList<Dot> dots(const DotMatrix::Bitmap& bitmap, QSizeF canvas, double time) const;
+    /// The same into a list that a moving view keeps from frame to frame.
+    void dots(const DotMatrix::Bitmap& bitmap, QSizeF canvas, double time, QList<Dot>& into) const;
 };

@@ -27,6 +27,14 @@ KitEngine::~KitEngine() {
 }
 
 void KitEngine::prepareProcess() {
+    // With shared memory, each frame would wait for the server to have read the last one, which costs the
+    // closed island a round trip at every tick; a frame of its moving parts is only a few kilobytes.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    // A window asks to be drawn again after an idle time, 5 ms unless told otherwise, which would wake the
+    // process a second time for every frame.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQuickWindow::setDefaultAlphaBuffer(true);
 }

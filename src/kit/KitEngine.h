@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/FrameTicker.h"
 #include "kit/Overlays.h"
 #include "kit/Pasting.h"
 
@@ -38,11 +39,14 @@ public:
     Workspace& workspace() const { return m_workspace; }
     Overlays& overlays() const { return m_overlays; }
     Pasting& pasting() const { return m_pasting; }
+    FrameTicker& frames() const { return m_frames; }
 
 private:
     Clock& m_clock;
     Workspace& m_workspace;
     Overlays& m_overlays = *new Overlays(this);
     Pasting& m_pasting;
+    // Its subscribers are items of this engine, which go before its children.
+    FrameTicker& m_frames = *new FrameTicker(m_clock, this);
     std::map<QString, QQmlComponent> m_compiled;
 };

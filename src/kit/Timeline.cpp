@@ -3,6 +3,8 @@
 #include "core/Dates.h"
 #include "kit/KitEngine.h"
 
+#include <QQuickWindow>
+
 #include <cmath>
 
 namespace {
@@ -18,6 +20,7 @@ Clock::Duration duration(double seconds) {
 Timeline::Timeline() {
     connect(this, &Timeline::scheduleChanged, this, &Timeline::reschedule);
     connect(this, &QQuickItem::visibleChanged, this, &Timeline::reschedule);
+    connect(this, &QQuickItem::windowChanged, this, &Timeline::reschedule);
 }
 
 QDateTime Timeline::now() const {
@@ -27,6 +30,7 @@ QDateTime Timeline::now() const {
 void Timeline::classBegin() {
     QQuickItem::classBegin();
     m_clock = &KitEngine::of(*this).clock();
+    m_frames = &KitEngine::of(*this).frames();
     m_time = m_clock->referenceSeconds();
 }
 
@@ -37,10 +41,17 @@ void Timeline::componentComplete() {
 
 void Timeline::reschedule() {
     m_timer.reset();
-    if (!isComponentComplete() || !isVisible() || !m_running)
+    // An item that is being destroyed leaves its window first, and may outlive the clock.
+    if (!isComponentComplete() || !isVisible() || !m_running || !window())
         return;
-    if (!m_aligned)
+    if (!m_aligned && m_interval > 0 && m_interval <= 1 / FrameTicker::framesPerSecond + 1e-9) {
+        m_timer = m_frames->subscribe([this](double time) {
+            m_time = time;
+            emit ticked();
+        });
+    } else if (!m_aligned) {
         m_timer = m_clock->repeat(duration(qMax(m_interval, frameSeconds)), [this] { tick(); });
+    }
     tick();
 }
 

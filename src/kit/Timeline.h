@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "kit/FrameTicker.h"
 
 #include <QQuickItem>
 
@@ -9,7 +10,8 @@
 class Timeline : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    /// In seconds; 0 for every frame.
+    /// In seconds; 0 for every frame of the display. A thirtieth of a second or less, but not 0, ticks with
+    /// the engine's `FrameTicker`, together with all else that moves.
     Q_PROPERTY(double interval MEMBER m_interval NOTIFY scheduleChanged)
     /// Whether it ticks on whole multiples of the interval, as a clock that shows minutes must.
     Q_PROPERTY(bool aligned MEMBER m_aligned NOTIFY scheduleChanged)
@@ -39,5 +41,6 @@ private:
     bool m_running = true;
     double m_time = 0;
     Clock* m_clock = nullptr;
+    FrameTicker* m_frames = nullptr;
     Clock::Timer m_timer;
 };

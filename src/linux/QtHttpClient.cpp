@@ -1,51 +1,31 @@
 #include "linux/QtHttpClient.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QPromise>
-#include <QThread>
 #include <QTimer>
 
 #include <QCoroFuture>
 
 namespace {
 
-constexpr int mostRedirects = 5;
-
-/// Qt calls an error status an error too, but its body has arrived like any other.
-bool isWhole(const QNetworkReply& reply) {
-    const bool isErrorStatus = reply.error() >= QNetworkReply::ContentAccessDenied &&
-                               reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400;
-    return reply.isFinished() && (reply.error() == QNetworkReply::NoError || isErrorStatus);
-}
-
-std::optional<QByteArray> fetch(const QUrl& url, const QtHttpClient::Limits& limits) {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(mostRedirects);
-
-    QByteArray body;
-    QNetworkAccessManager manager;
-    QEventLoop loop;
-    QNetworkReply* reply = manager.get(request);
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        body += reply->readAll();
-        if (body.size() > limits.bytes)
-            loop.quit();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(limits.time, &loop, &QEventLoop::quit);
-    loop.exec();
-    return isWhole(*reply) && body.size() <= limits.bytes ? std::optional(body) : std::nullopt;
-}
+/// The program keeps to the time itself; this is for one that hangs regardless.
+constexpr std::chrono::milliseconds grace = std::chrono::seconds(5);
 
 } // namespace
 
+QtHttpClient::QtHttpClient(QString program) : QtHttpClient(Limits(), std::move(program)) {}
+
+QtHttpClient::QtHttpClient(Limits limits, QString program)
+    : m_limits(limits),
+      m_program(program.isEmpty() ? QCoreApplication::applicationDirPath() + "/tavrin-fetch"
+                                  : std::move(program)) {}
+
 QtHttpClient::~QtHttpClient() {
-    for (QThread* thread : findChildren<QThread*>()) {
-        thread->quit();
-        thread->wait();
+    // Each ends as a failure, which its caller hears of later from the event loop.
+    for (QProcess* fetch : findChildren<QProcess*>()) {
+        fetch->kill();
+        fetch->waitForFinished();
     }
 }
 
@@ -56,12 +36,38 @@ QCoro::Task<std::optional<QByteArray>> QtHttpClient::get(QUrl url) {
     const auto promise = std::make_shared<QPromise<std::optional<QByteArray>>>();
     auto answer = promise->future();
     promise->start();
-    QThread* thread = QThread::create([promise, url, limits = m_limits] {
-        promise->addResult(fetch(url, limits));
+    const auto body = std::make_shared<QByteArray>();
+    const auto answerWith = [promise](std::optional<QByteArray> result) {
+        if (promise->future().isFinished())
+            return;
+        promise->addResult(std::move(result));
         promise->finish();
+    };
+
+    auto* fetch = new QProcess(this);
+    fetch->setProcessChannelMode(QProcess::SeparateChannels);
+    fetch->setStandardErrorFile(QProcess::nullDevice());
+    fetch->setStandardInputFile(QProcess::nullDevice());
+    connect(fetch, &QProcess::readyReadStandardOutput, fetch, [this, fetch, body] {
+        *body += fetch->readAllStandardOutput();
+        if (body->size() > m_limits.bytes)
+            fetch->kill();
     });
-    thread->setParent(this);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    connect(fetch, &QProcess::finished, fetch,
+            [this, fetch, body, answerWith](int code, QProcess::ExitStatus how) {
+                *body += fetch->readAllStandardOutput();
+                const bool whole = how == QProcess::NormalExit && code == 0 && body->size() <= m_limits.bytes;
+                answerWith(whole ? std::optional(*body) : std::nullopt);
+                fetch->deleteLater();
+            });
+    connect(fetch, &QProcess::errorOccurred, fetch, [fetch, answerWith](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        answerWith(std::nullopt);
+        fetch->deleteLater();
+    });
+    QTimer::singleShot(m_limits.time + grace, fetch, &QProcess::kill);
+    fetch->start(m_program, {url.toString(QUrl::FullyEncoded), QString::number(m_limits.bytes),
+                             QString::number(m_limits.time.count())});
     co_return co_await answer;
 }

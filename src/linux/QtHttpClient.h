@@ -6,8 +6,8 @@
 
 #include <chrono>
 
-/// Web requests through Qt and the system's proxy. Each has a thread to itself while it lasts, since loading
-/// the certificates and finding the proxy both block.
+/// Web requests through Qt and the system's proxy. Each runs in a short-lived program of its own, so that the
+/// resident process never loads the HTTP and TLS stack nor keeps what loading the certificates costs.
 class QtHttpClient final : public QObject, public HttpClient {
 public:
     struct Limits {
@@ -16,12 +16,14 @@ public:
         qsizetype bytes = 16 << 20;
     };
 
-    QtHttpClient() = default;
-    explicit QtHttpClient(Limits limits) : m_limits(limits) {}
+    /// The program is tavrin-fetch beside this one unless another is named.
+    explicit QtHttpClient(QString program = {});
+    explicit QtHttpClient(Limits limits, QString program = {});
     ~QtHttpClient() override;
 
     QCoro::Task<std::optional<QByteArray>> get(QUrl url) override;
 
 private:
     const Limits m_limits;
+    const QString m_program;
 };

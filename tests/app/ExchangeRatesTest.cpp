@@ -10,7 +10,7 @@ TEST(ExchangeRates, ArriveOverHttpAndFailWhenTheServerDoes) {
     using Response = LoopbackServer::Response;
     FakeServices fakes;
     LoopbackServer server;
-    QtHttpClient http;
+    QtHttpClient http{{}, TAVRIN_FETCH};
     UnitsConverterTool tool(fakes.clock, http, fakes.pasteboard, fakes.preferences, server.address("/v1"));
     const auto noteAfter = [&](const QString& line, const Response& response) {
         server.respond = [=](const auto&) { return response; };

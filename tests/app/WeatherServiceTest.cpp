@@ -12,7 +12,7 @@ TEST(WeatherService, IsAskedForExactlyWhatTheToolReads) {
         return {ForecastAnswer().bytes()};
     };
     FakeServices fakes;
-    QtHttpClient http;
+    QtHttpClient http{{}, TAVRIN_FETCH};
     WeatherTool weather(fakes.clock, fakes.preferences, http, {server.address(), server.address()});
 
     weather.setSearchText(" São+P&count=1#%41 ");

@@ -48,6 +48,16 @@ TEST(FacePose, BlinksOnceOrTwiceInEverySlot) {
     EXPECT_EQ(counts, QSet({1, 2}));
 }
 
+TEST(FacePose, AFaceThatOnlyBlinksStaysStillUntilItsNextBlink) {
+    for (double time = 1000; time < 1030; time += 0.37) {
+        const double blink = FacePose::nextBlink(time);
+        ASSERT_GE(blink, time);
+        for (double t = time; t < blink; t += 0.01)
+            ASSERT_EQ(FacePose::openness(IslandMood::focused, t), 1) << t;
+        EXPECT_TRUE(blink == time || FacePose::openness(IslandMood::focused, blink + 0.02) < 1) << blink;
+    }
+}
+
 TEST(FacePose, DozesAndGlancesByItsMood) {
     for (const auto& [time, open] : {std::pair{0.0, 0.0}, {0.35, 1.0}, {2.45, 0.38}, {4.0, 0.0}})
         EXPECT_NEAR(FacePose::openness(IslandMood::sleepy, time), open, 1e-9);

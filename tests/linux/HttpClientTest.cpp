@@ -10,7 +10,7 @@ struct Http : testing::Test {
     std::optional<QByteArray> get(const QString& address) { return resultOf(client.get(QUrl(address))); }
 
     LoopbackServer server;
-    QtHttpClient client{{.bytes = 100'000}};
+    QtHttpClient client{{.bytes = 100'000}, TAVRIN_FETCH};
 };
 
 TEST_F(Http, GivesTheBodyWhateverTheStatusAndFollowsRedirects) {
@@ -40,15 +40,18 @@ TEST_F(Http, GivesNothingForAnAnswerThatIsCutShortTooLargeOrLeadsAstray) {
     EXPECT_EQ(get(file), std::nullopt);
     const QString closedPort = LoopbackServer().address();
     EXPECT_EQ(get(closedPort), std::nullopt);
+    EXPECT_EQ(resultOf(QtHttpClient({}, "/nonexistent/tavrin-fetch").get(QUrl(server.address("/200")))),
+              std::nullopt);
 }
 
 TEST_F(Http, ASilentServerHoldsUpNeitherTheCallerNorQuitting) {
     server.respond = [](const auto&) { return std::nullopt; };
-    auto patient = std::make_unique<QtHttpClient>(QtHttpClient::Limits{.time = 1h});
+    auto patient = std::make_unique<QtHttpClient>(QtHttpClient::Limits{.time = 1h}, TAVRIN_FETCH);
     auto pending = patient->get(QUrl(server.address()));
     ASSERT_TRUE(eventually([&] { return !server.requests.isEmpty(); }));
     patient.reset();
     EXPECT_EQ(resultOf(std::move(pending)), std::nullopt);
 
-    EXPECT_EQ(resultOf(QtHttpClient({.time = 100ms}).get(QUrl(server.address()))), std::nullopt);
+    EXPECT_EQ(resultOf(QtHttpClient({.time = 100ms}, TAVRIN_FETCH).get(QUrl(server.address()))),
+              std::nullopt);
 }

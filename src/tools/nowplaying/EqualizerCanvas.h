@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/FrameFollower.h"
 #include "kit/PaintedItem.h"
 
 /// Four bars that dance to the clock.
@@ -8,8 +9,12 @@ class EqualizerCanvas : public PaintedItem {
     QML_ELEMENT
     /// In reference seconds.
     Q_PROPERTY(double time MEMBER m_time NOTIFY lookChanged)
+    /// Whether its time follows the clock, as it does on screen.
+    Q_PROPERTY(bool moving READ moving WRITE setMoving)
 
 public:
+    bool moving() const { return m_follower.isRunning(); }
+    void setMoving(bool moving) { m_follower.setRunning(moving); }
     EqualizerCanvas();
 
     /// A new height is sampled every 0.12 s, and the bar glides to it until the next.
@@ -17,5 +22,14 @@ public:
     void paint(QPainter* painter) override;
 
 private:
+    void componentComplete() override {
+        PaintedItem::componentComplete();
+        m_follower.start();
+    }
+
     double m_time = 0;
+    FrameFollower m_follower{*this, [this](double time) {
+                                 m_time = time;
+                                 update();
+                             }};
 };
