@@ -61,6 +61,7 @@ AppDelegate::AppDelegate() {
     buildStatusItem();
     rebuildIsland();
     observeScreens();
+    KitEngine::settleProcess();
 }
 
 AppDelegate::~AppDelegate() = default;
