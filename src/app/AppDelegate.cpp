@@ -83,6 +83,7 @@ void AppDelegate::rebuildIsland() {
     if (const auto screen = NotchGeometry::preferredScreen(screens()))
         m_controller = std::make_unique<IslandController>(*screen, m_catalog.registry(), m_linux.services,
                                                           m_catalog.islandLinks(), m_engine);
+    KitEngine::settleProcess();
 }
 
 void AppDelegate::observeScreens() {

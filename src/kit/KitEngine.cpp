@@ -6,6 +6,26 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+/// What `prepareProcess` put in the environment, and `settleProcess` takes out again.
+QList<const char*>& ownSettings() {
+    static QList<const char*> settings;
+    return settings;
+}
+
+void setUnlessSet(const char* name, const QByteArray& value) {
+    if (qEnvironmentVariableIsSet(name))
+        return;
+    qputenv(name, value);
+    ownSettings() << name;
+}
+
+} // namespace
 
 KitEngine::KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipboard,
                      PasteboardReader& selection)
@@ -29,14 +49,25 @@ KitEngine::~KitEngine() {
 void KitEngine::prepareProcess() {
     // With shared memory, each frame would wait for the server to have read the last one, which costs the
     // closed island a round trip at every tick; a frame of its moving parts is only a few kilobytes.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    setUnlessSet("QT_XCB_NO_MITSHM", "1");
     // A window asks to be drawn again after an idle time, 5 ms unless told otherwise, which would wake the
     // process a second time for every frame.
-    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    setUnlessSet("QT_QPA_UPDATE_IDLE_TIME", "0");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQuickWindow::setDefaultAlphaBuffer(true);
+}
+
+// The connection to the display reads whether to share memory as the application starts; a window reads its
+// idle time at its first request to be drawn, which only a window that shows can make.
+void KitEngine::settleProcess() {
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const auto shown = std::ranges::find_if(windows, [](QWindow* window) { return window->handle(); });
+    if (shown == windows.end())
+        return;
+    (*shown)->requestUpdate();
+    for (const char* name : std::as_const(ownSettings()))
+        qunsetenv(name);
+    ownSettings().clear();
 }
 
 KitEngine& KitEngine::of(const QObject& object) {

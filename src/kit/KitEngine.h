@@ -27,6 +27,9 @@ public:
 
     /// Sets up rendering and type for the process, before the first window is made.
     static void prepareProcess();
+    /// Once the first window shows, when Qt has read them, takes back the settings that `prepareProcess`
+    /// put in the environment, which the programs that we start would otherwise inherit.
+    static void settleProcess();
     /// The engine that made a QML object.
     static KitEngine& of(const QObject& object);
     /// The address of a component named as in "Shelf/ShelfView".
