@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <numbers>
@@ -53,13 +54,16 @@ struct SkyPainter {
         painter.restore();
     }
 
-    void stroke(const QList<QLineF>& lines, const QColor& colour, double width) const {
+    /// A sky has at most eight lines, so they stay on the stack: a frame allocates as little as it can.
+    using Lines = QVarLengthArray<QLineF, 8>;
+
+    void stroke(const Lines& lines, const QColor& colour, double width) const {
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLines(lines);
+        painter.drawLines(lines.constData(), int(lines.size()));
     }
 
     void sun(QPointF centre, double radius) const {
-        QList<QLineF> rays;
+        Lines rays;
         for (int k = 0; k < 8; ++k) {
             const double angle = 0.8 * t + k * std::numbers::pi / 4;
             const QPointF out = radius * QPointF(std::cos(angle), std::sin(angle));
@@ -103,7 +107,7 @@ struct SkyPainter {
     }
 
     void streaks(int count, double speed, double length) const {
-        QList<QLineF> lines;
+        Lines lines;
         for (int i = 0; i < count; ++i) {
             const double fallen = std::fmod(speed * t + 0.37 * i, 1);
             const QPointF top =
