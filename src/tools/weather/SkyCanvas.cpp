@@ -1,167 +1,68 @@
 #include "tools/weather/SkyCanvas.h"
 
-#include "kit/Ink.h"
-#include "tools/weather/SkyKind.h"
+#include <QQuickWindow>
+#include <QSGImageNode>
 
-#include <QPainterPath>
-
-#include <cmath>
-#include <numbers>
-
-namespace {
-
-const QColor sunYellow = Ink::rgb(1, 0.8, 0.2), sunGlow = Ink::rgb(1, 0.62, 0.1),
-             moonColour = Ink::rgb(0.93, 0.92, 0.82), cloudLight = Ink::rgb(0.92, 0.93, 0.96),
-             cloudDark = Ink::rgb(0.62, 0.65, 0.72), rainBlue = Ink::rgb(0.45, 0.72, 1),
-             boltYellow = Ink::rgb(1, 0.88, 0.3);
-
-QPainterPath circle(QPointF centre, double radius) {
-    QPainterPath path;
-    path.addEllipse(centre, radius, radius);
-    return path;
+SkyCanvas::SkyCanvas() {
+    setFlag(ItemHasContents);
 }
 
-/// The parts that skies are made of, on a canvas of `w` by `h` at the time `t`.
-struct SkyPainter {
-    QPainter& painter;
-    const double w, h, t;
+void SkyCanvas::setKind(int kind) {
+    if (kind == std::exchange(m_kind, kind))
+        return;
+    redraw();
+    emit lookChanged();
+}
 
-    QPointF at(double x, double y) const { return {x * w, y * h}; }
-    QPointF drift(double reach, double speed, double phase = 0) const {
-        return {reach * std::sin(speed * t + phase), 0};
+void SkyCanvas::setTime(double time) {
+    if (time == std::exchange(m_time, time))
+        return;
+    redraw();
+    emit lookChanged();
+}
+
+void SkyCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        redraw();
+}
+
+void SkyCanvas::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        redraw();
+}
+
+// Most skies move by a fraction of a pixel a frame, and some rest for a while: a frame that looks as the last
+// one did costs the window nothing.
+void SkyCanvas::redraw() {
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 0;
+    if (width() * ratio < 1 || height() * ratio < 1) {
+        m_frameIsNew = !m_frame.isNull();
+        m_frame = {};
+    } else {
+        QImage frame = m_picture.frame(SkyKind(m_kind), size(), ratio, m_time);
+        if (frame == m_frame)
+            return;
+        m_frame = std::move(frame);
+        m_frameIsNew = true;
     }
+    update();
+}
 
-    void stroke(const QList<QLineF>& lines, const QColor& colour, double width) const {
-        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLines(lines);
+QSGNode* SkyCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    if (m_frame.isNull()) {
+        delete node;
+        return nullptr;
     }
-
-    void sun(QPointF centre, double radius) const {
-        QList<QLineF> rays;
-        for (int k = 0; k < 8; ++k) {
-            const double angle = 0.8 * t + k * std::numbers::pi / 4;
-            const QPointF out = radius * QPointF(std::cos(angle), std::sin(angle));
-            rays << QLineF(centre + 1.35 * out, centre + (k % 2 == 0 ? 1.95 : 1.7) * out);
-        }
-        stroke(rays, sunYellow, 1.4);
-        painter.fillPath(circle(centre, radius), sunYellow);
+    auto* image = static_cast<QSGImageNode*>(node);
+    if (!image) {
+        image = window()->createImageNode();
+        image->setOwnsTexture(true);
+        m_frameIsNew = true;
     }
-
-    /// Cut out as a shape, so that a star behind the dark side is not erased with it. Qt flattens curves to
-    /// subtract them, finely enough only when they are large.
-    void moon(QPointF centre, double radius) const {
-        static const QPainterPath crescent = circle({}, 100) - circle({65, -25}, 100);
-        const QTransform place(radius / 100, 0, 0, radius / 100, centre.x(), centre.y());
-        painter.fillPath(place.map(crescent), moonColour);
-    }
-
-    void stars() const {
-        constexpr double stars[][3] = {
-            {0.80, 0.22, 0}, {0.92, 0.62, 1.9}, {0.12, 0.18, 3.1}, {0.70, 0.80, 4.4}};
-        for (const auto& [x, y, phase] : stars)
-            painter.fillPath(circle(at(x, y), 0.9),
-                             Ink::white(0.25 + 0.75 * qMax(0.0, std::sin(1.8 * t + phase))));
-    }
-
-    void cloud(QPointF centre, double share, const QColor& colour) const {
-        const double width = share * w, height = 0.42 * width, small = 0.2 * width, large = 0.27 * width;
-        QPainterPath path;
-        path.setFillRule(Qt::WindingFill);
-        path.addRoundedRect(-0.5 * width, -0.05 * height, width, 0.55 * height, 0.27 * height, 0.27 * height);
-        path.addEllipse(-0.36 * width, -1.1 * small, 2 * small, 2 * small);
-        path.addEllipse(-0.12 * width, -1.35 * large, 2 * large, 2 * large);
-        painter.fillPath(path.translated(centre), colour);
-    }
-
-    void streaks(int count, double speed, double length) const {
-        QList<QLineF> lines;
-        for (int i = 0; i < count; ++i) {
-            const double fallen = std::fmod(speed * t + 0.37 * i, 1);
-            const QPointF top =
-                at(0.22 + 0.56 * i / (count - 1), 0.45 + 0.55 * fallen) - QPointF(2 * fallen, 0);
-            lines << QLineF(top, top + QPointF(-0.3 * length, length));
-        }
-        stroke(lines, rainBlue, 1.3);
-    }
-
-    void flakes(int count, double time) const {
-        for (int i = 0; i < count; ++i) {
-            const double fallen = std::fmod(0.45 * time + 0.29 * i, 1);
-            const QPointF sway(1.5 * std::sin(2 * time + i), 0);
-            painter.fillPath(circle(at(0.25 + 0.5 * i / (count - 1), 0.45 + 0.55 * fallen) + sway, 1.2),
-                             Ink::white(1 - 0.5 * fallen));
-        }
-    }
-
-    void bolt() const {
-        QPainterPath path;
-        path.addPolygon(QList{at(0.56, 0.42), at(0.40, 0.72), at(0.52, 0.72), at(0.44, 0.98), at(0.66, 0.62),
-                              at(0.54, 0.62)});
-        painter.fillPath(path, boltYellow);
-    }
-
-    void fogBands() const {
-        for (int i = 0; i < 3; ++i) {
-            const double y = (0.3 + 0.2 * i) * h, inset = i == 1 ? 2 : 5;
-            stroke({QLineF(inset, y, w - inset, y).translated(drift(3, 0.9, 1.7 * i))},
-                   Ink::alpha(cloudLight, i == 1 ? 0.75 : 0.55), 2);
-        }
-    }
-
-    void storm() const {
-        streaks(4, 1.8, 4);
-        const double moment = std::fmod(t, 2.8);
-        const bool flashes = moment < 0.12 || (moment > 0.22 && moment < 0.32);
-        if (flashes)
-            bolt();
-        cloud(at(0.5, 0.34), 0.76, flashes ? cloudLight : cloudDark);
-    }
-
-    void draw(SkyKind kind) const {
-        switch (kind) {
-        case SkyKind::sun:
-            painter.fillPath(circle(at(0.5, 0.5), 0.24 * h * (1.9 + 0.25 * std::sin(2.2 * t))),
-                             Ink::alpha(sunGlow, 0.22));
-            return sun(at(0.5, 0.5), 0.24 * h);
-        case SkyKind::moon:
-            stars();
-            return moon(at(0.42, 0.5), 0.3 * h);
-        case SkyKind::sunCloud:
-            sun(at(0.62, 0.36), 0.2 * h);
-            return cloud(at(0.42, 0.62) + drift(1.6, 0.9), 0.66, cloudLight);
-        case SkyKind::moonCloud:
-            stars();
-            moon(at(0.62, 0.36), 0.22 * h);
-            return cloud(at(0.42, 0.64) + drift(1.6, 0.8), 0.62, cloudLight);
-        case SkyKind::clouds:
-            cloud(at(0.62, 0.40) + drift(2, 0.6), 0.55, cloudDark);
-            return cloud(at(0.42, 0.62) + drift(1.8, 0.9, 1.4), 0.64, cloudLight);
-        case SkyKind::fog:
-            return fogBands();
-        case SkyKind::drizzle:
-            streaks(3, 0.9, 2.2);
-            return cloud(at(0.5, 0.36), 0.70, cloudLight);
-        case SkyKind::rain:
-            streaks(4, 1.4, 3.5);
-            return cloud(at(0.5, 0.36), 0.72, cloudLight);
-        case SkyKind::heavyRain:
-            streaks(6, 2, 4.5);
-            return cloud(at(0.5, 0.34), 0.76, cloudDark);
-        case SkyKind::sleet:
-            streaks(2, 1.3, 3);
-            flakes(2, t + 0.7);
-            return cloud(at(0.5, 0.36), 0.72, cloudLight);
-        case SkyKind::snow:
-            flakes(4, t);
-            return cloud(at(0.5, 0.36), 0.72, cloudLight);
-        case SkyKind::storm:
-            return storm();
-        }
-    }
-};
-
-} // namespace
-
-void SkyCanvas::paint(QPainter* painter) {
-    SkyPainter{*painter, width(), height(), m_time}.draw(SkyKind(m_kind));
+    if (std::exchange(m_frameIsNew, false))
+        image->setTexture(window()->createTextureFromImage(m_frame, QQuickWindow::TextureHasAlphaChannel));
+    image->setRect({{}, SkyPicture::room(size())});
+    return image;
 }

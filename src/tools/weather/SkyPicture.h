@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tools/weather/SkyKind.h"
+
+#include <QImage>
+
+#include <array>
+
+/// Draws the frames of an animated sky. The parts that stand still are drawn once for each kind, size and
+/// scale and then laid over the moving ones, so that a frame draws only what moves: the sky is drawn all day
+/// on the closed island.
+class SkyPicture {
+public:
+    /// The sky of `kind` on a canvas of `size` points at `ratio` pixels to a point, at `time` seconds.
+    QImage frame(SkyKind kind, QSizeF size, double ratio, double time);
+    /// The area that a frame covers: whole points, so that a shape that reaches the edge is not cut.
+    static QSizeF room(QSizeF size);
+
+private:
+    friend struct SkyPainter;
+
+    /// The picture of the still part `slot`, drawn by `draw` the first time it is asked for.
+    template <class Draw>
+    const QImage& still(int slot, Draw draw);
+
+    SkyKind m_kind = SkyKind::sun;
+    QSizeF m_size;
+    QSize m_pixels;
+    double m_ratio = 0;
+    std::array<QImage, 3> m_stills;
+    QImage m_canvas;
+};
