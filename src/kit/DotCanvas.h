@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/DotMatrix.h"
 #include "kit/DotMotion.h"
 #include "kit/FrameFollower.h"
 
@@ -43,7 +44,7 @@ private:
         m_follower.start();
     }
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
-    QImage draw(double ratio);
+    void draw(double ratio);
     const Shades& shadesOf(QRgb colour);
     void prepareStamps(double diameter);
 
@@ -58,6 +59,9 @@ private:
     QList<QImage> m_stamps;
     double m_stampDiameter = 0;
     QList<DotMotion::Dot> m_dots;
+    QImage m_frame;
+    QString m_bitmapText;
+    DotMatrix::Bitmap m_bitmap;
     Shades m_shades{};
     QRgb m_shadesColour = 0;
     FrameFollower m_follower{*this, [this](double time) { setTime(time); }};
