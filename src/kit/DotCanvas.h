@@ -10,7 +10,7 @@
 #include <array>
 
 /// Draws one moment of a moving text; `DotMatrixView` adds the passing of time. It runs all day on the closed
-/// island, so it draws its dots straight into the picture that the window shows, with no painter between.
+/// island, so it stamps its dots into a picture of its own that it keeps, with no painter between.
 class DotCanvas : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
