@@ -35,12 +35,13 @@ Clock::Duration restingTime(IslandMood mood, double time) {
 } // namespace
 
 BuddyFace::BuddyFace() {
+    setFlag(ItemHasContents);
     setImplicitSize(26, 14);
     connect(this, &BuddyFace::moodChanged, this, &BuddyFace::pose);
 }
 
 void BuddyFace::componentComplete() {
-    PaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     pose();
 }
 
@@ -69,17 +70,26 @@ void BuddyFace::pose() {
     }
 }
 
-void BuddyFace::paint(QPainter* painter) {
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(m_pose.colour);
+void BuddyFace::paint(QPainter& painter, const FacePose& pose, QRectF bounds) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pose.colour);
     for (const int side : {-1, 1}) {
-        QRectF eye({}, m_pose.eye);
-        eye.moveCenter(boundingRect().center() + m_pose.offset +
-                       QPointF(side * (eye.width() + eyeGap) / 2, 0));
+        QRectF eye({}, pose.eye);
+        eye.moveCenter(bounds.center() + pose.offset + QPointF(side * (eye.width() + eyeGap) / 2, 0));
         const double radius = qMin(eye.width(), eye.height()) / 2;
-        if (m_pose.hasChevrons)
-            Symbols::draw(*painter, "chevron.up", eye.center(), 7, 2 * QFont::Black, m_pose.colour);
+        if (pose.hasChevrons)
+            Symbols::draw(painter, "chevron.up", eye.center(), 7, 2 * QFont::Black, pose.colour);
         else
-            painter->drawRoundedRect(eye, radius, radius);
+            painter.drawRoundedRect(eye, radius, radius);
     }
+}
+
+QSGNode* BuddyFace::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    auto* painted = static_cast<PainterNode*>(node);
+    if (!painted)
+        painted = new PainterNode(*window());
+    painted->setPaint(boundingRect(), [pose = m_pose, bounds = boundingRect()](QPainter& painter) {
+        paint(painter, pose, bounds);
+    });
+    return painted;
 }

@@ -2,11 +2,13 @@
 
 #include "core/Clock.h"
 #include "island/FacePose.h"
-#include "kit/PaintedItem.h"
+#include "kit/PainterNode.h"
+
+#include <QQuickItem>
 
 /// The small living face of the island. It is on screen all day, so it draws only when the picture differs,
 /// and wakes for every frame only while it moves.
-class BuddyFace : public PaintedItem {
+class BuddyFace : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     /// The position of an `IslandMood` among its cases.
@@ -15,7 +17,7 @@ class BuddyFace : public PaintedItem {
 public:
     BuddyFace();
 
-    void paint(QPainter* painter) override;
+    static void paint(QPainter& painter, const FacePose& pose, QRectF bounds);
 
 signals:
     void moodChanged();
@@ -23,6 +25,7 @@ signals:
 private:
     void componentComplete() override;
     void pose();
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
     int m_mood = 0;
     FacePose m_pose;

@@ -3,6 +3,9 @@
 #include "island/NotchShape.h"
 #include "kit/Ink.h"
 
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+
 #include <cmath>
 
 namespace {
@@ -25,6 +28,35 @@ std::vector<float> blurredBand(int count, double start, double end, double radiu
 }
 
 } // namespace
+
+// Closed, the island's middle is one opaque black rectangle from the top edge to the bottom, clear of the
+// ears and the curved corners. The window then draws a moving view over it as a fill, without clearing and
+// blending the island's own picture under it at every frame.
+QSGNode* IslandSurface::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
+    node = PaintedItem::updatePaintNode(node, data);
+    if (!node)
+        return node;
+    auto* solid = static_cast<QSGRectangleNode*>(node->firstChild());
+    QRectF inside;
+    if (m_frame && m_frame->glass() <= 0) {
+        const QRectF body = m_frame->rect().translated(-position());
+        const double ear = NotchShape().earRadius, corner = std::max(body.height() - ear, 0.0) / 1.2;
+        inside = QRectF(QPointF(std::ceil(body.left() + ear + corner), std::ceil(body.top())),
+                        QPointF(std::floor(body.right() - ear - corner), std::floor(body.bottom())));
+    }
+    if (!inside.isValid() || inside.isEmpty()) {
+        delete solid;
+        return node;
+    }
+    if (!solid) {
+        solid = window()->createRectangleNode();
+        solid->setColor(Qt::black);
+        solid->setFlag(QSGNode::OwnedByParent);
+        node->appendChildNode(solid);
+    }
+    solid->setRect(inside);
+    return node;
+}
 
 void IslandSurface::setFrame(AnimatedFrame* frame) {
     m_frame = frame;

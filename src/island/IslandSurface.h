@@ -20,6 +20,7 @@ public:
     void paint(QPainter* painter) override;
 
 private:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void follow();
     QImage shadow() const;
     QBrush tint() const;

@@ -1,8 +1,9 @@
 #include "kit/DotCanvas.h"
 
+#include "kit/PainterNode.h"
+
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGImageNode>
 
 #include <cmath>
 
@@ -65,30 +66,36 @@ const DotCanvas::Shades& DotCanvas::shadesOf(QRgb colour) {
     return m_shades;
 }
 
-// A new picture each time: the last one may still be the window's, and clearing it would copy it first.
-QImage DotCanvas::draw(double ratio) {
+// The picture is kept from frame to frame; the window's node lets go of it first, so that clearing it copies
+// nothing.
+void DotCanvas::draw(double ratio) {
     const DotMotion motion{MessageMovement(m_movement), m_speed, m_colour, m_pitch};
     prepareStamps(motion.diameter() * ratio);
-    QImage frame((size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::transparent);
+    const QSize size = (this->size() * ratio).toSize();
+    if (m_frame.size() != size)
+        m_frame = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_frame.fill(Qt::transparent);
 
     // The four spaces part the end of a scrolling text from its next run.
-    motion.dots(DotMatrix::bitmap(m_text + "    "), size(), m_time, m_dots);
+    if (m_bitmapText != m_text || m_bitmap.bits.isEmpty()) {
+        m_bitmapText = m_text;
+        m_bitmap = DotMatrix::bitmap(m_text + "    ");
+    }
+    motion.dots(m_bitmap, this->size(), m_time, m_dots);
     for (const DotMotion::Dot& dot : std::as_const(m_dots)) {
         const QPoint fine = (dot.position * ratio * phases).toPoint();
         const QPoint phase(fine.x() & (phases - 1), fine.y() & (phases - 1));
         const QImage& coverage = m_stamps.at(phase.y() * phases + phase.x());
         // A spectrum changes its colour at every column, too often for a table of its shades.
         if (motion.movement == MessageMovement::spectrum) {
-            stamp(frame, coverage, (fine - phase) / phases, dot.opacity,
+            stamp(m_frame, coverage, (fine - phase) / phases, dot.opacity,
                   [&dot](int alpha) { return qPremultiply((dot.colour & RGB_MASK) | QRgb(alpha) << 24); });
         } else {
             const Shades& shades = shadesOf(dot.colour);
-            stamp(frame, coverage, (fine - phase) / phases, dot.opacity,
+            stamp(m_frame, coverage, (fine - phase) / phases, dot.opacity,
                   [&shades](int alpha) { return shades[alpha]; });
         }
     }
-    return frame;
 }
 
 QSGNode* DotCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
@@ -97,13 +104,13 @@ QSGNode* DotCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         delete node;
         return nullptr;
     }
-    const QImage frame = draw(ratio);
-    auto* image = static_cast<QSGImageNode*>(node);
-    if (!image) {
-        image = window()->createImageNode();
-        image->setOwnsTexture(true);
-    }
-    image->setTexture(window()->createTextureFromImage(frame, QQuickWindow::TextureHasAlphaChannel));
-    image->setRect(boundingRect());
-    return image;
+    auto* painted = static_cast<PainterNode*>(node);
+    if (!painted)
+        painted = new PainterNode(*window());
+    painted->clear();
+    draw(ratio);
+    painted->setPaint(boundingRect(), [frame = m_frame, rect = boundingRect()](QPainter& painter) {
+        painter.drawImage(rect, frame);
+    });
+    return painted;
 }

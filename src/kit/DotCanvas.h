@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/DotMatrix.h"
 #include "kit/DotMotion.h"
 #include "kit/FrameFollower.h"
 
@@ -9,7 +10,7 @@
 #include <array>
 
 /// Draws one moment of a moving text; `DotMatrixView` adds the passing of time. It runs all day on the closed
-/// island, so it draws its dots straight into the picture that the window shows, with no painter between.
+/// island, so it stamps its dots into a picture of its own that it keeps, with no painter between.
 class DotCanvas : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -43,7 +44,7 @@ private:
         m_follower.start();
     }
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
-    QImage draw(double ratio);
+    void draw(double ratio);
     const Shades& shadesOf(QRgb colour);
     void prepareStamps(double diameter);
 
@@ -58,6 +59,9 @@ private:
     QList<QImage> m_stamps;
     double m_stampDiameter = 0;
     QList<DotMotion::Dot> m_dots;
+    QImage m_frame;
+    QString m_bitmapText;
+    DotMatrix::Bitmap m_bitmap;
     Shades m_shades{};
     QRgb m_shadesColour = 0;
     FrameFollower m_follower{*this, [this](double time) { setTime(time); }};

@@ -18,6 +18,8 @@ double sampledHeight(int bar, double time) {
 } // namespace
 
 EqualizerCanvas::EqualizerCanvas() {
+    setFlag(ItemHasContents);
+    connect(this, &EqualizerCanvas::lookChanged, this, &QQuickItem::update);
     setImplicitSize(barCount * (barWidth + barGap) - barGap, 14);
 }
 
@@ -28,12 +30,22 @@ double EqualizerCanvas::barHeight(int bar, double time) {
                      share * share * (3 - 2 * share));
 }
 
-void EqualizerCanvas::paint(QPainter* painter) {
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(Ink::white(0.9));
+void EqualizerCanvas::paint(QPainter& painter, double time, double height) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Ink::white(0.9));
     for (int bar = 0; bar < barCount; ++bar) {
-        const double length = barHeight(bar, m_time);
-        const QRectF capsule(bar * (barWidth + barGap), (height() - length) / 2, barWidth, length);
-        painter->drawRoundedRect(capsule, barWidth / 2, barWidth / 2);
+        const double length = barHeight(bar, time);
+        const QRectF capsule(bar * (barWidth + barGap), (height - length) / 2, barWidth, length);
+        painter.drawRoundedRect(capsule, barWidth / 2, barWidth / 2);
     }
+}
+
+QSGNode* EqualizerCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    auto* painted = static_cast<PainterNode*>(node);
+    if (!painted)
+        painted = new PainterNode(*window());
+    painted->setPaint(boundingRect(), [time = m_time, height = height()](QPainter& painter) {
+        paint(painter, time, height);
+    });
+    return painted;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "kit/FrameFollower.h"
-#include "kit/PaintedItem.h"
+#include "kit/PainterNode.h"
+
+#include <QQuickItem>
 
 /// Four bars that dance to the clock.
-class EqualizerCanvas : public PaintedItem {
+class EqualizerCanvas : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     /// In reference seconds.
@@ -19,13 +21,18 @@ public:
 
     /// A new height is sampled every 0.12 s, and the bar glides to it until the next.
     static double barHeight(int bar, double time);
-    void paint(QPainter* painter) override;
+    static void paint(QPainter& painter, double time, double height);
+
+signals:
+    void lookChanged();
 
 private:
     void componentComplete() override {
-        PaintedItem::componentComplete();
+        QQuickItem::componentComplete();
         m_follower.start();
     }
+
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
     double m_time = 0;
     FrameFollower m_follower{*this, [this](double time) {
