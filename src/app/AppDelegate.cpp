@@ -65,17 +65,24 @@ AppDelegate::AppDelegate() {
 
 AppDelegate::~AppDelegate() = default;
 
+// The menu is made on its first showing: its widgets cost memory at rest for a click that may never come.
 void AppDelegate::buildStatusItem() {
-    m_statusMenu.addAction("Quit Tavrin", Qt::CTRL | Qt::Key_Q, [] { QCoreApplication::exit(); });
     m_statusItem.setIcon(statusIcon());
     m_statusItem.setToolTip("Tavrin");
-    m_statusItem.setContextMenu(&m_statusMenu);
     connect(&m_statusItem, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger)
-                    m_statusMenu.popup(QCursor::pos());
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
+                    statusMenu().popup(QCursor::pos());
             });
     m_statusItem.show();
+}
+
+QMenu& AppDelegate::statusMenu() {
+    if (!m_statusMenu) {
+        m_statusMenu = std::make_unique<QMenu>();
+        m_statusMenu->addAction("Quit Tavrin", Qt::CTRL | Qt::Key_Q, [] { QCoreApplication::exit(); });
+    }
+    return *m_statusMenu;
 }
 
 void AppDelegate::rebuildIsland() {

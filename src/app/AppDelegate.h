@@ -20,6 +20,7 @@ public:
 
 private:
     void buildStatusItem();
+    QMenu& statusMenu();
     void rebuildIsland();
     void observeScreens();
     void screensChanged();
@@ -28,7 +29,7 @@ private:
     ToolCatalog m_catalog{m_linux.services};
     KitEngine m_engine{m_linux.clock, m_linux.workspace, m_linux.pasteReader, m_linux.selectionReader};
     std::unique_ptr<IslandController> m_controller;
-    QMenu m_statusMenu;
     QSystemTrayIcon m_statusItem;
+    std::unique_ptr<QMenu> m_statusMenu;
     Clock::Timer m_pendingRebuild;
 };

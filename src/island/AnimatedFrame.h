@@ -19,6 +19,7 @@ public:
     void moveTo(const IslandFrame& frame, bool isExpanded);
 
     QRectF rect() const { return m_now.frame.rect(); }
+    double bottomRadius() const { return m_now.frame.radius; }
     /// From 0 for the black island to 1 for the glass one.
     double glass() const { return qBound(0.0, m_now.glass, 1.0); }
     QPainterPath outline() const;

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QSGRectangleNode>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -89,13 +90,26 @@ QImage IslandSurface::shadow() const {
     const auto wideAcross = across(wide), nearAcross = across(near), wideDown = down(wide),
                nearDown = down(near);
 
+    // The glass covers all of the body above its bottom corners, leaving two pixels for the smoothed edge.
+    const int coveredLeft = std::max(0, int(std::ceil(body.left())) + 2),
+              coveredRight = std::min(image.width(), int(body.right()) - 2),
+              coveredBottom = int(body.bottom() - m_frame->bottomRadius()) - 2;
     const double strength = 255 * m_frame->glass();
     for (int y = 0; y < image.height(); ++y) {
         const float first = float(wide.opacity * strength) * wideDown[y],
                     second = float(near.opacity * strength) * nearDown[y];
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (size_t x = 0; x < wideAcross.size(); ++x)
-            line[x] = QRgb(int(first * wideAcross[x] + second * nearAcross[x])) << 24;
+        const auto shade = [&](int from, int to) {
+            for (int x = from; x < to; ++x)
+                line[x] = QRgb(int(first * wideAcross[x] + second * nearAcross[x])) << 24;
+        };
+        if (y < coveredBottom && coveredLeft < coveredRight) {
+            shade(0, coveredLeft);
+            std::fill(line + coveredLeft, line + coveredRight, 0);
+            shade(coveredRight, image.width());
+        } else {
+            shade(0, image.width());
+        }
     }
     return image;
 }
