@@ -85,11 +85,9 @@ void BuddyFace::paint(QPainter& painter, const FacePose& pose, QRectF bounds) {
 }
 
 QSGNode* BuddyFace::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    auto* painted = static_cast<PainterNode*>(node);
-    if (!painted)
-        painted = new PainterNode(*window());
-    painted->setPaint(boundingRect(), [pose = m_pose, bounds = boundingRect()](QPainter& painter) {
+    PainterNode& painted = PainterNode::of(node, *window());
+    painted.setPaint(boundingRect(), [pose = m_pose, bounds = boundingRect()](QPainter& painter) {
         paint(painter, pose, bounds);
     });
-    return painted;
+    return &painted;
 }

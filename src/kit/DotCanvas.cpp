@@ -104,13 +104,11 @@ QSGNode* DotCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         delete node;
         return nullptr;
     }
-    auto* painted = static_cast<PainterNode*>(node);
-    if (!painted)
-        painted = new PainterNode(*window());
-    painted->clear();
+    PainterNode& painted = PainterNode::of(node, *window());
+    painted.clear();
     draw(ratio);
-    painted->setPaint(boundingRect(), [frame = m_frame, rect = boundingRect()](QPainter& painter) {
+    painted.setPaint(boundingRect(), [frame = m_frame, rect = boundingRect()](QPainter& painter) {
         painter.drawImage(rect, frame);
     });
-    return painted;
+    return &painted;
 }

@@ -16,6 +16,11 @@ public:
 
     explicit PainterNode(QQuickWindow& window) : m_window(window) {}
 
+    /// The item's node from its last update, or a new one for its window.
+    static PainterNode& of(QSGNode* node, QQuickWindow& window) {
+        return node ? *static_cast<PainterNode*>(node) : *new PainterNode(window);
+    }
+
     /// Drops the last paint, and what it holds, until the next `setPaint`.
     void clear() { m_paint = {}; }
     void setPaint(QRectF rect, Paint paint);

@@ -41,11 +41,8 @@ void EqualizerCanvas::paint(QPainter& painter, double time, double height) {
 }
 
 QSGNode* EqualizerCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    auto* painted = static_cast<PainterNode*>(node);
-    if (!painted)
-        painted = new PainterNode(*window());
-    painted->setPaint(boundingRect(), [time = m_time, height = height()](QPainter& painter) {
-        paint(painter, time, height);
-    });
-    return painted;
+    PainterNode& painted = PainterNode::of(node, *window());
+    painted.setPaint(boundingRect(),
+                     [time = m_time, height = height()](QPainter& painter) { paint(painter, time, height); });
+    return &painted;
 }
