@@ -7,6 +7,7 @@
 
 StatusItem::StatusItem(QImage icon, const QString& toolTip, const QString& entry, const QKeySequence& key)
     : m_icon(std::move(icon)),
+      m_toolTip(toolTip),
       m_entry(entry),
       m_key(key),
       m_item(m_icon, toolTip, entry, key),
@@ -30,7 +31,7 @@ void StatusItem::follow() {
         return;
     }
     if (!m_trayIcon) {
-        m_trayIcon = std::make_unique<TrayIconWindow>(m_icon);
+        m_trayIcon = std::make_unique<TrayIconWindow>(m_icon, m_toolTip);
         connect(m_trayIcon.get(), &TrayIconWindow::menuAsked, this, &StatusItem::showMenu);
     }
     m_trayIcon->dock();

@@ -26,6 +26,7 @@ private:
     void showMenu(QPoint position);
 
     QImage m_icon;
+    QString m_toolTip;
     QString m_entry;
     QKeySequence m_key;
     StatusNotifierItem m_item;

@@ -1,9 +1,11 @@
 #include "linux/TrayIconWindow.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 
 namespace {
 
@@ -23,13 +25,44 @@ void askForSize(xcb_connection_t* connection, xcb_window_t window) {
     xcb_flush(connection);
 }
 
+constexpr auto toolTipDelay = std::chrono::milliseconds(700);
+constexpr int toolTipPadding = 4;
+
+/// A line of text beside the pointer, in the desktop's colours for tooltips.
+class ToolTipWindow : public QRasterWindow {
+public:
+    explicit ToolTipWindow(QString text) : m_text(std::move(text)) {
+        setFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+        const QSize textSize = QFontMetrics(QGuiApplication::font()).size(Qt::TextSingleLine, m_text);
+        resize(textSize + 2 * QSize(toolTipPadding + 1, toolTipPadding));
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override {
+        const QPalette palette = QGuiApplication::palette();
+        QPainter painter(this);
+        painter.fillRect(QRect(QPoint(), size()), palette.color(QPalette::ToolTipText));
+        painter.fillRect(QRect(QPoint(), size()).adjusted(1, 1, -1, -1),
+                         palette.color(QPalette::ToolTipBase));
+        painter.setPen(palette.color(QPalette::ToolTipText));
+        painter.setFont(QGuiApplication::font());
+        painter.drawText(QRect(QPoint(), size()), Qt::AlignCenter, m_text);
+    }
+
+    QString m_text;
+};
+
 xcb_connection_t* qtConnection() {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
 } // namespace
 
-TrayIconWindow::TrayIconWindow(QImage icon) : m_icon(std::move(icon)) {
+TrayIconWindow::TrayIconWindow(QImage icon, QString toolTip)
+    : m_icon(std::move(icon)), m_toolTip(std::move(toolTip)) {
+    m_toolTipDelay.setSingleShot(true);
+    m_toolTipDelay.setInterval(toolTipDelay);
+    connect(&m_toolTipDelay, &QTimer::timeout, this, &TrayIconWindow::showToolTip);
     setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
     setTitle("Tavrin");
     // Off the screen until the tray takes it in.
@@ -38,6 +71,8 @@ TrayIconWindow::TrayIconWindow(QImage icon) : m_icon(std::move(icon)) {
     m_x.selectEvents(m_x.root(), XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     connect(&m_x, &XConnection::received, this, &TrayIconWindow::received);
 }
+
+TrayIconWindow::~TrayIconWindow() = default;
 
 void TrayIconWindow::dock() {
     m_isWanted = true;
@@ -97,6 +132,12 @@ void TrayIconWindow::received(const xcb_generic_event_t& event) {
 }
 
 bool TrayIconWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Enter)
+        m_toolTipDelay.start();
+    if (event->type() == QEvent::Leave || event->type() == QEvent::MouseButtonPress) {
+        m_toolTipDelay.stop();
+        m_toolTipWindow.reset();
+    }
     const bool isPress = event->type() == QEvent::MouseButtonPress;
     if (isPress || event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
@@ -104,6 +145,22 @@ bool TrayIconWindow::event(QEvent* event) {
             emit menuAsked(mouse->globalPosition().toPoint());
     }
     return QRasterWindow::event(event);
+}
+
+// Below and right of the pointer, or above and left where that would leave the screen.
+void TrayIconWindow::showToolTip() {
+    if (!m_toolTipWindow)
+        m_toolTipWindow = std::make_unique<ToolTipWindow>(m_toolTip);
+    const QPoint pointer = QCursor::pos();
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    const QRect room = screen ? screen->geometry() : QRect(pointer, m_toolTipWindow->size());
+    QPoint corner = pointer + QPoint(2, 16);
+    if (corner.x() + m_toolTipWindow->width() > room.right() + 1)
+        corner.setX(pointer.x() - m_toolTipWindow->width() - 2);
+    if (corner.y() + m_toolTipWindow->height() > room.bottom() + 1)
+        corner.setY(pointer.y() - m_toolTipWindow->height() - 4);
+    m_toolTipWindow->setPosition(corner);
+    m_toolTipWindow->show();
 }
 
 void TrayIconWindow::paintEvent(QPaintEvent*) {

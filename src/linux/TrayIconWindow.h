@@ -4,13 +4,17 @@
 
 #include <QImage>
 #include <QRasterWindow>
+#include <QTimer>
+
+#include <memory>
 
 /// The status item's icon docked in a system tray of the older kind, which embeds a small window of ours.
 class TrayIconWindow : public QRasterWindow {
     Q_OBJECT
 
 public:
-    explicit TrayIconWindow(QImage icon);
+    TrayIconWindow(QImage icon, QString toolTip);
+    ~TrayIconWindow() override;
 
     /// Docks in the tray of this screen if there is one now, and again whenever a tray starts.
     void dock();
@@ -24,8 +28,12 @@ private:
     void paintEvent(QPaintEvent* event) override;
     void received(const xcb_generic_event_t& event);
     void requestDock();
+    void showToolTip();
 
     QImage m_icon;
+    QString m_toolTip;
+    QTimer m_toolTipDelay;
+    std::unique_ptr<QRasterWindow> m_toolTipWindow;
     XConnection m_x;
     xcb_atom_t m_selection = XCB_NONE;
     xcb_window_t m_tray = XCB_NONE;
