@@ -209,7 +209,7 @@ public slots:
         layout = m_item->layout(parentId, recursionDepth, propertyNames);
         return revision;
     }
-    StatusMenuItems GetGroupProperties(const QList<int>& ids, const QStringList& propertyNames) {
+    QList<StatusMenuItem> GetGroupProperties(const QList<int>& ids, const QStringList& propertyNames) {
         StatusMenuItems items;
         for (const int id : ids)
             if (m_item->hasEntry(id))
@@ -220,7 +220,7 @@ public slots:
         return QDBusVariant(m_item->entryProperties(id, {name}).value(name));
     }
     void Event(int id, const QString& eventId, const QDBusVariant&, uint) { m_item->menuEvent(id, eventId); }
-    QList<int> EventGroup(const StatusMenuEvents& events) {
+    QList<int> EventGroup(const QList<StatusMenuEvent>& events) {
         QList<int> unknown;
         for (const StatusMenuEvent& event : events) {
             if (m_item->hasEntry(event.id))

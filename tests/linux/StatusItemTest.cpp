@@ -117,9 +117,23 @@ TEST(StatusItem, APanelThatHostsItemsGetsTheIconToolTipAndAMenuWhoseEntryQuits) 
     EXPECT_EQ(qdbus_cast<QList<QStringList>>(entry.properties.value("shortcut")),
               QList<QStringList>({{"Control", "q"}}));
 
+    const QDBusMessage groupProperties = ask(service, menu.path(), menuInterface, "GetGroupProperties",
+                                             {QVariant::fromValue(QList<int>{1}), QStringList("label")});
+    const auto items = qdbus_cast<QList<StatusMenuItem>>(groupProperties.arguments().value(0));
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].properties, (QVariantMap{{"label", "Quit Tavrin"}}));
+
+    // Panels send clicks one by one or in groups.
     ask(service, menu.path(), menuInterface, "Event",
         {entry.id, "hovered", QVariant::fromValue(QDBusVariant(0)), 0u});
     ask(service, menu.path(), menuInterface, "Event",
         {entry.id, "clicked", QVariant::fromValue(QDBusVariant(0)), 0u});
     EXPECT_TRUE(eventually([&] { return chosen == 1; }));
+    const StatusMenuEvents group{{entry.id, "clicked", QDBusVariant(0), 0},
+                                 {7, "clicked", QDBusVariant(0), 0}};
+    const QDBusMessage groupReply =
+        ask(service, menu.path(), menuInterface, "EventGroup", {QVariant::fromValue(group)});
+    ASSERT_EQ(groupReply.type(), QDBusMessage::ReplyMessage) << groupReply.errorMessage().toStdString();
+    EXPECT_EQ(qdbus_cast<QList<int>>(groupReply.arguments().value(0)), QList<int>{7});
+    EXPECT_TRUE(eventually([&] { return chosen == 2; }));
 }
