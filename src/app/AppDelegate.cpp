@@ -5,7 +5,7 @@
 #include "linux/QuitSignals.h"
 #include "linux/SingleInstance.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
@@ -23,8 +23,8 @@ QList<ScreenInfo> screens() {
 }
 
 /// Light with a dark rim, since a tray may have either colour.
-QIcon statusIcon() {
-    QPixmap icon(64, 64);
+QImage statusIcon() {
+    QImage icon(64, 64, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     Symbols::draw(painter, "capsule.fill", {32, 32}, 54, QFont::Black, QColor(40, 40, 44));
@@ -48,13 +48,13 @@ int AppDelegate::main(char* programName) {
     char* arguments[] = {programName, option, platform, nullptr};
     int count = 3;
     KitEngine::prepareProcess();
-    QApplication application(count, arguments);
-    QApplication::setApplicationName("Tavrin");
-    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication application(count, arguments);
+    QGuiApplication::setApplicationName("Tavrin");
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     quitOnSignals();
 
     AppDelegate delegate;
-    return QApplication::exec();
+    return QGuiApplication::exec();
 }
 
 AppDelegate::AppDelegate() {
@@ -65,24 +65,10 @@ AppDelegate::AppDelegate() {
 
 AppDelegate::~AppDelegate() = default;
 
-// The menu is made on its first showing: its widgets cost memory at rest for a click that may never come.
 void AppDelegate::buildStatusItem() {
-    m_statusItem.setIcon(statusIcon());
-    m_statusItem.setToolTip("Tavrin");
-    connect(&m_statusItem, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
-                    statusMenu().popup(QCursor::pos());
-            });
-    m_statusItem.show();
-}
-
-QMenu& AppDelegate::statusMenu() {
-    if (!m_statusMenu) {
-        m_statusMenu = std::make_unique<QMenu>();
-        m_statusMenu->addAction("Quit Tavrin", Qt::CTRL | Qt::Key_Q, [] { QCoreApplication::exit(); });
-    }
-    return *m_statusMenu;
+    m_statusItem = std::make_unique<StatusItem>(statusIcon(), "Tavrin", "Quit Tavrin",
+                                                QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(m_statusItem.get(), &StatusItem::chosen, this, [] { QCoreApplication::exit(); });
 }
 
 void AppDelegate::rebuildIsland() {

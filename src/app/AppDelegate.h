@@ -3,9 +3,7 @@
 #include "app/LinuxServices.h"
 #include "app/ToolCatalog.h"
 #include "kit/KitEngine.h"
-
-#include <QMenu>
-#include <QSystemTrayIcon>
+#include "linux/StatusItem.h"
 
 class IslandController;
 
@@ -20,7 +18,6 @@ public:
 
 private:
     void buildStatusItem();
-    QMenu& statusMenu();
     void rebuildIsland();
     void observeScreens();
     void screensChanged();
@@ -29,7 +26,6 @@ private:
     ToolCatalog m_catalog{m_linux.services};
     KitEngine m_engine{m_linux.clock, m_linux.workspace, m_linux.pasteReader, m_linux.selectionReader};
     std::unique_ptr<IslandController> m_controller;
-    QSystemTrayIcon m_statusItem;
-    std::unique_ptr<QMenu> m_statusMenu;
+    std::unique_ptr<StatusItem> m_statusItem;
     Clock::Timer m_pendingRebuild;
 };

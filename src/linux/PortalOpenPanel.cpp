@@ -2,13 +2,14 @@
 
 #include "core/FileDrop.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
-#include <QFileDialog>
 #include <QMimeDatabase>
+#include <QProcess>
 
 namespace {
 
@@ -33,7 +34,10 @@ QVariant portalFilters(const QString& description, const QStringList& mimeTypes)
 
 } // namespace
 
-PortalOpenPanel::PortalOpenPanel() = default;
+PortalOpenPanel::PortalOpenPanel(QString chooser)
+    : m_chooser(chooser.isEmpty() ? QCoreApplication::applicationDirPath() + "/tavrin-choose"
+                                  : std::move(chooser)) {}
+
 PortalOpenPanel::~PortalOpenPanel() = default;
 
 void PortalOpenPanel::open(const QString& description, const QStringList& mimeTypes) {
@@ -92,15 +96,26 @@ void PortalOpenPanel::openOwnDialog(const QString& description, const QStringLis
     for (const QString& type : mimeTypes)
         patterns += QMimeDatabase().mimeTypeForName(type).globPatterns();
 
-    m_dialog = std::make_unique<QFileDialog>(nullptr, title, QDir::homePath());
-    m_dialog->setFileMode(QFileDialog::ExistingFile);
-    m_dialog->setOption(QFileDialog::HideNameFilterDetails);
-    m_dialog->setNameFilter(QString("%1 (%2)").arg(description, patterns.join(u' ')));
-    connect(m_dialog.get(), &QDialog::finished, this, [this](int result) {
-        const QString path = result == QDialog::Accepted ? m_dialog->selectedFiles().value(0) : QString();
+    // Qt's widgets would cost the resident program their memory all day for a dialog that is rarely opened.
+    m_dialog = std::make_unique<QProcess>();
+    m_dialog->setProgram(m_chooser);
+    m_dialog->setArguments({title, QString("%1 (%2)").arg(description, patterns.join(u' '))});
+    m_dialog->setStandardInputFile(QProcess::nullDevice());
+    m_dialog->setStandardErrorFile(QProcess::nullDevice());
+    QProcess* dialog = m_dialog.get();
+    const auto answer = [this, dialog](const QString& path) {
+        if (m_dialog.get() != dialog)
+            return;
         m_dialog.release()->deleteLater();
         emit finished(path);
+    };
+    connect(dialog, &QProcess::finished, this, [dialog, answer](int status, QProcess::ExitStatus exit) {
+        const bool isChosen = exit == QProcess::NormalExit && status == 0;
+        answer(isChosen ? QString::fromUtf8(dialog->readAllStandardOutput()) : QString());
     });
-    m_dialog->show();
-    m_dialog->activateWindow();
+    connect(dialog, &QProcess::errorOccurred, this, [answer](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            answer({});
+    });
+    m_dialog->start();
 }

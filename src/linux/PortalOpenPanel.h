@@ -7,14 +7,15 @@
 #include <memory>
 
 class QDBusServiceWatcher;
-class QFileDialog;
+class QProcess;
 
-/// The file chooser of the desktop portal, or Qt's where there is no portal.
+/// The file chooser of the desktop portal, or Qt's, in a program of its own, where there is no portal.
 class PortalOpenPanel final : public OpenPanel {
     Q_OBJECT
 
 public:
-    PortalOpenPanel();
+    /// The program is tavrin-choose beside this one unless another is named.
+    explicit PortalOpenPanel(QString chooser = {});
     ~PortalOpenPanel() override;
 
     void open(const QString& description, const QStringList& mimeTypes) override;
@@ -30,5 +31,6 @@ private:
     QString m_request;
     int m_requestCount = 0;
     std::unique_ptr<QDBusServiceWatcher> m_portalWatcher;
-    std::unique_ptr<QFileDialog> m_dialog;
+    QString m_chooser;
+    std::unique_ptr<QProcess> m_dialog;
 };

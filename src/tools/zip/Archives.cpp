@@ -12,6 +12,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -24,6 +25,63 @@ namespace {
 using Archive = std::unique_ptr<archive, decltype(&archive_free)>;
 using Entry = std::unique_ptr<archive_entry, decltype(&archive_entry_free)>;
 constexpr size_t pieceBytes = 1 << 16;
+
+// libarchive is loaded with the first archive, not at launch: with the libraries that it needs, it would cost
+// the resident program about a megabyte for a tool that is rarely used.
+#define ARCHIVE_FUNCTIONS(F)                                                                                 \
+    F(archive_entry_copy_pathname)                                                                           \
+    F(archive_entry_copy_stat)                                                                               \
+    F(archive_entry_copy_symlink)                                                                            \
+    F(archive_entry_filetype)                                                                                \
+    F(archive_entry_free)                                                                                    \
+    F(archive_entry_hardlink)                                                                                \
+    F(archive_entry_new)                                                                                     \
+    F(archive_entry_pathname)                                                                                \
+    F(archive_entry_perm)                                                                                    \
+    F(archive_entry_set_perm)                                                                                \
+    F(archive_entry_symlink)                                                                                 \
+    F(archive_free)                                                                                          \
+    F(archive_read_data)                                                                                     \
+    F(archive_read_new)                                                                                      \
+    F(archive_read_next_header)                                                                              \
+    F(archive_read_open_filename)                                                                            \
+    F(archive_read_support_format_zip_seekable)                                                              \
+    F(archive_write_close)                                                                                   \
+    F(archive_write_data)                                                                                    \
+    F(archive_write_disk_new)                                                                                \
+    F(archive_write_disk_set_options)                                                                        \
+    F(archive_write_finish_entry)                                                                            \
+    F(archive_write_header)                                                                                  \
+    F(archive_write_new)                                                                                     \
+    F(archive_write_open_filename)                                                                           \
+    F(archive_write_set_format_zip)
+
+struct LibArchive {
+#define DECLARE(name) decltype(&::name) name = nullptr;
+    ARCHIVE_FUNCTIONS(DECLARE)
+#undef DECLARE
+    bool isLoaded = false;
+};
+
+/// The one that the headers were installed with.
+constexpr auto libArchiveName = "libarchive.so.13";
+
+const LibArchive& libArchive() {
+    static const LibArchive library = [] {
+        LibArchive loaded;
+        void* const handle = dlopen(libArchiveName, RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return loaded;
+        loaded.isLoaded = true;
+#define LOAD(name)                                                                                           \
+    loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(handle, #name));                             \
+    loaded.isLoaded = loaded.isLoaded && loaded.name;
+        ARCHIVE_FUNCTIONS(LOAD)
+#undef LOAD
+        return loaded;
+    }();
+    return library;
+}
 
 fs::path native(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -42,7 +100,7 @@ std::optional<qint64> copyData(Read read, archive* to, const std::stop_token& st
     qint64 total = 0;
     for (ssize_t count; (count = read(piece.data(), piece.size())) != 0; total += count)
         if (count < 0 || stop.stop_requested() ||
-            archive_write_data(to, piece.data(), size_t(count)) != count)
+            libArchive().archive_write_data(to, piece.data(), size_t(count)) != count)
             return std::nullopt;
     return total;
 }
@@ -62,13 +120,13 @@ struct Packer {
         if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) && !S_ISLNK(status.st_mode))
             return !isDropped;
 
-        const Entry entry(archive_entry_new(), archive_entry_free);
-        archive_entry_copy_stat(entry.get(), &status);
-        archive_entry_copy_pathname(entry.get(), name.c_str());
+        const Entry entry(libArchive().archive_entry_new(), libArchive().archive_entry_free);
+        libArchive().archive_entry_copy_stat(entry.get(), &status);
+        libArchive().archive_entry_copy_pathname(entry.get(), name.c_str());
         std::error_code error;
         if (S_ISLNK(status.st_mode))
-            archive_entry_copy_symlink(entry.get(), fs::read_symlink(path, error).c_str());
-        if (error || archive_write_header(zip, entry.get()) < ARCHIVE_WARN)
+            libArchive().archive_entry_copy_symlink(entry.get(), fs::read_symlink(path, error).c_str());
+        if (error || libArchive().archive_write_header(zip, entry.get()) < ARCHIVE_WARN)
             return false;
         if (S_ISDIR(status.st_mode))
             return addChildren(path, name);
@@ -173,9 +231,9 @@ struct Extraction {
     const std::stop_token& stop;
 
     bool extract(archive_entry* entry, size_t index) {
-        const char* read = archive_entry_pathname(entry);
-        const auto type = archive_entry_filetype(entry);
-        if (!read || archive_entry_hardlink(entry) || stop.stop_requested() ||
+        const char* read = libArchive().archive_entry_pathname(entry);
+        const auto type = libArchive().archive_entry_filetype(entry);
+        if (!read || libArchive().archive_entry_hardlink(entry) || stop.stop_requested() ||
             (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK))
             return false;
         const QByteArray name = stored.name(index, read);
@@ -188,46 +246,52 @@ struct Extraction {
         const auto path = placer.place(name, type == AE_IFDIR);
         if (!path)
             return false;
-        archive_entry_copy_pathname(entry, path->c_str());
-        if (const char* target = archive_entry_symlink(entry); type == AE_IFLNK && target)
-            archive_entry_copy_symlink(entry, stored.linkTarget(index, target));
-        archive_entry_set_perm(entry, archive_entry_perm(entry) | (type == AE_IFDIR ? S_IRWXU : S_IRUSR));
-        return archive_write_header(disk, entry) == ARCHIVE_OK &&
-               (type != AE_IFREG || copyData(std::bind_front(archive_read_data, zip), disk, stop)) &&
-               archive_write_finish_entry(disk) >= ARCHIVE_WARN;
+        libArchive().archive_entry_copy_pathname(entry, path->c_str());
+        if (const char* target = libArchive().archive_entry_symlink(entry); type == AE_IFLNK && target)
+            libArchive().archive_entry_copy_symlink(entry, stored.linkTarget(index, target));
+        libArchive().archive_entry_set_perm(entry, libArchive().archive_entry_perm(entry) |
+                                                       (type == AE_IFDIR ? S_IRWXU : S_IRUSR));
+        return libArchive().archive_write_header(disk, entry) == ARCHIVE_OK &&
+               (type != AE_IFREG ||
+                copyData(std::bind_front(libArchive().archive_read_data, zip), disk, stop)) &&
+               libArchive().archive_write_finish_entry(disk) >= ARCHIVE_WARN;
     }
 };
 
 bool extract(const fs::path& file, const fs::path& folder, const std::stop_token& stop) {
-    const Archive zip(archive_read_new(), archive_free), disk(archive_write_disk_new(), archive_free);
+    const Archive zip(libArchive().archive_read_new(), libArchive().archive_free),
+        disk(libArchive().archive_write_disk_new(), libArchive().archive_free);
     // By the index at the archive's end, so that half an archive is not taken for a whole one.
-    archive_read_support_format_zip_seekable(zip.get());
+    libArchive().archive_read_support_format_zip_seekable(zip.get());
     // Entries never replace one another; that is the placer's to see to, and this only makes sure.
-    archive_write_disk_set_options(disk.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS |
-                                                   ARCHIVE_EXTRACT_NO_OVERWRITE);
-    if (archive_read_open_filename(zip.get(), file.c_str(), pieceBytes) != ARCHIVE_OK)
+    libArchive().archive_write_disk_set_options(
+        disk.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
+                        ARCHIVE_EXTRACT_NO_OVERWRITE);
+    if (libArchive().archive_read_open_filename(zip.get(), file.c_str(), pieceBytes) != ARCHIVE_OK)
         return false;
     const StoredNames stored(file);
     if (stored.losesEntries())
         return false;
     Extraction extraction{zip.get(), disk.get(), stored, Placer(folder), stop};
     archive_entry* entry = nullptr;
-    for (int status, index = 0; (status = archive_read_next_header(zip.get(), &entry)) != ARCHIVE_EOF;
-         ++index)
+    for (int status, index = 0;
+         (status = libArchive().archive_read_next_header(zip.get(), &entry)) != ARCHIVE_EOF; ++index)
         if (status < ARCHIVE_WARN || !extraction.extract(entry, size_t(index)))
             return false;
-    return archive_write_close(disk.get()) == ARCHIVE_OK;
+    return libArchive().archive_write_close(disk.get()) == ARCHIVE_OK;
 }
 
 } // namespace
 
 std::optional<QString> Archives::pack(const QStringList& items, const QString& wanted, std::stop_token stop) {
+    if (!libArchive().isLoaded)
+        return std::nullopt;
     const Staging staging(FileNames::split(wanted).folder);
     const QString file = staging.path("archive");
-    const Archive zip(archive_write_new(), archive_free);
-    archive_write_set_format_zip(zip.get());
-    if (!staging.isValid() || archive_write_open_filename(zip.get(), native(file).c_str()) != ARCHIVE_OK)
+    const Archive zip(libArchive().archive_write_new(), libArchive().archive_free);
+    libArchive().archive_write_set_format_zip(zip.get());
+    if (!staging.isValid() ||
+        libArchive().archive_write_open_filename(zip.get(), native(file).c_str()) != ARCHIVE_OK)
         return std::nullopt;
 
     const Packer packer{zip.get(), native(staging.path()), stop};
@@ -241,10 +305,13 @@ std::optional<QString> Archives::pack(const QStringList& items, const QString& w
         if (name.isEmpty() || !packer.add(native(item), native(name), true))
             return std::nullopt;
     }
-    return archive_write_close(zip.get()) == ARCHIVE_OK ? FileNames::place(file, wanted) : std::nullopt;
+    return libArchive().archive_write_close(zip.get()) == ARCHIVE_OK ? FileNames::place(file, wanted)
+                                                                     : std::nullopt;
 }
 
 std::optional<QString> Archives::unpack(const QString& archive, const QString& wanted, std::stop_token stop) {
+    if (!libArchive().isLoaded)
+        return std::nullopt;
     const Staging staging(FileNames::split(wanted).folder);
     const QString made = staging.path("unpacked");
     std::error_code error;

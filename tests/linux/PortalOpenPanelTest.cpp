@@ -1,0 +1,52 @@
+#include "linux/PortalOpenPanel.h"
+
+#include "support/Testing.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Case {
+    const char* name;
+    const char* script;
+    const char* expected;
+};
+
+} // namespace
+
+// The session bus of the test's desktop has no portal, so the panel falls back on its own chooser program.
+TEST(OpenPanel, WithoutAPortalTheChooserProgramsAnswerIsThePath) {
+    const QTemporaryDir folder;
+    const Case cases[] = {
+        {"chosen", "printf '%s|%s' \"$1\" \"$2\"", "Open|Pictures (*.png)"},
+        {"a name with a line break", "printf 'a\\nb.txt'", "a\nb.txt"},
+        {"cancelled", "printf 'half'; exit 1", ""},
+        {"crashed", "kill -9 $$", ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString chooser = folder.filePath(test.name);
+        QFile script(chooser);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QByteArray("#!/bin/sh\n") + test.script + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        PortalOpenPanel panel(chooser);
+        QStringList answers;
+        QObject::connect(&panel, &OpenPanel::finished, [&](const QString& path) { answers << path; });
+        panel.open("Pictures", {"image/png"});
+        ASSERT_TRUE(eventually([&] { return !answers.isEmpty(); }));
+        EXPECT_EQ(answers, QStringList{test.expected});
+    }
+}
+
+TEST(OpenPanel, AChooserThatCannotStartAnswersNothing) {
+    PortalOpenPanel panel("/nonexistent/tavrin-choose");
+    QStringList answers;
+    QObject::connect(&panel, &OpenPanel::finished, [&](const QString& path) { answers << path; });
+    panel.open("Pictures", {"image/png"});
+    ASSERT_TRUE(eventually([&] { return !answers.isEmpty(); }));
+    EXPECT_EQ(answers, QStringList{QString()});
+}

@@ -1,0 +1,139 @@
+#include "linux/StatusItem.h"
+
+#include "support/Testing.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCall>
+#include <QProcess>
+
+namespace {
+
+constexpr auto watcherPath = "/StatusNotifierWatcher";
+
+/// The panel's watcher, made by python-dbusmock, which takes the items' registrations and forgets them.
+class Watcher {
+public:
+    Watcher() {
+        m_process.start("/usr/bin/python3", {"-m", "dbusmock", StatusNotifierItem::watcher, watcherPath,
+                                             StatusNotifierItem::watcher});
+        EXPECT_TRUE(eventually([] {
+            return QDBusConnection::sessionBus()
+                .interface()
+                ->isServiceRegistered(StatusNotifierItem::watcher)
+                .value();
+        }));
+        auto add = QDBusMessage::createMethodCall(StatusNotifierItem::watcher, watcherPath,
+                                                  "org.freedesktop.DBus.Mock", "AddMethod");
+        add << StatusNotifierItem::watcher << "RegisterStatusNotifierItem"
+            << "s"
+            << ""
+            << "";
+        EXPECT_EQ(QDBusConnection::sessionBus().call(add).type(), QDBusMessage::ReplyMessage);
+    }
+    ~Watcher() {
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+
+    /// The services that registered, in order.
+    QStringList registered() const {
+        auto get = QDBusMessage::createMethodCall(StatusNotifierItem::watcher, watcherPath,
+                                                  "org.freedesktop.DBus.Mock", "GetMethodCalls");
+        get << "RegisterStatusNotifierItem";
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(get);
+        QStringList services;
+        const auto calls = qdbus_cast<QList<std::pair<quint64, QVariantList>>>(reply.arguments().value(0));
+        for (const auto& [time, arguments] : calls)
+            services << arguments.value(0).toString();
+        return services;
+    }
+
+private:
+    QProcess m_process;
+};
+
+/// The panel's own connection, so that every answer crosses the bus.
+QDBusConnection panel() {
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, "panel");
+}
+
+QDBusMessage ask(const QString& service, const QString& path, const QString& interface, const QString& method,
+                 const QVariantList& arguments) {
+    auto call = QDBusMessage::createMethodCall(service, path, interface, method);
+    call.setArguments(arguments);
+    // The item answers on this thread, so the call must not block it.
+    QDBusPendingCall pending = panel().asyncCall(call);
+    EXPECT_TRUE(eventually([&] { return pending.isFinished(); }));
+    return pending.reply();
+}
+
+template <class T>
+T property(const QString& service, const QString& path, const QString& interface, const QString& name) {
+    const QDBusMessage reply =
+        ask(service, path, "org.freedesktop.DBus.Properties", "Get", {interface, name});
+    return qdbus_cast<T>(reply.arguments().value(0).value<QDBusVariant>().variant());
+}
+
+} // namespace
+
+TEST(StatusItem, APanelThatHostsItemsGetsTheIconToolTipAndAMenuWhoseEntryQuits) {
+    qDBusRegisterMetaType<std::pair<quint64, QVariantList>>();
+    qDBusRegisterMetaType<QList<std::pair<quint64, QVariantList>>>();
+    const Watcher watcher;
+    QImage icon(64, 64, QImage::Format_ARGB32);
+    icon.fill(QColor(10, 20, 30, 255));
+    StatusItem item(icon, "Tavrin", "Quit Tavrin", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    int chosen = 0;
+    QObject::connect(&item, &StatusItem::chosen, [&] { ++chosen; });
+
+    ASSERT_TRUE(eventually([&] { return !watcher.registered().isEmpty(); }));
+    const QString service = watcher.registered().constFirst();
+    EXPECT_TRUE(service.startsWith("org.kde.StatusNotifierItem-"));
+
+    constexpr auto itemInterface = "org.kde.StatusNotifierItem";
+    EXPECT_EQ(property<StatusToolTip>(service, "/StatusNotifierItem", itemInterface, "ToolTip").title,
+              "Tavrin");
+    const auto pixmaps =
+        property<StatusIconPixmaps>(service, "/StatusNotifierItem", itemInterface, "IconPixmap");
+    ASSERT_FALSE(pixmaps.isEmpty());
+    const StatusIconPixmap& largest = pixmaps.constLast();
+    EXPECT_EQ(largest.width, 64);
+    // Network order: alpha, red, green, blue.
+    EXPECT_EQ(largest.pixels.left(4), QByteArray("\xff\x0a\x14\x1e", 4));
+    const auto menu = property<QDBusObjectPath>(service, "/StatusNotifierItem", itemInterface, "Menu");
+
+    constexpr auto menuInterface = "com.canonical.dbusmenu";
+    const QDBusMessage layoutReply =
+        ask(service, menu.path(), menuInterface, "GetLayout", {0, -1, QStringList()});
+    ASSERT_EQ(layoutReply.type(), QDBusMessage::ReplyMessage) << layoutReply.errorMessage().toStdString();
+    const auto root = qdbus_cast<StatusMenuLayout>(layoutReply.arguments().value(1));
+    ASSERT_EQ(root.children.size(), 1);
+    const auto entry = qdbus_cast<StatusMenuLayout>(root.children.constFirst());
+    EXPECT_EQ(entry.properties.value("label").toString(), "Quit Tavrin");
+    EXPECT_EQ(qdbus_cast<QList<QStringList>>(entry.properties.value("shortcut")),
+              QList<QStringList>({{"Control", "q"}}));
+
+    const QDBusMessage groupProperties = ask(service, menu.path(), menuInterface, "GetGroupProperties",
+                                             {QVariant::fromValue(QList<int>{1}), QStringList("label")});
+    const auto items = qdbus_cast<QList<StatusMenuItem>>(groupProperties.arguments().value(0));
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].properties, (QVariantMap{{"label", "Quit Tavrin"}}));
+
+    // Panels send clicks one by one or in groups.
+    ask(service, menu.path(), menuInterface, "Event",
+        {entry.id, "hovered", QVariant::fromValue(QDBusVariant(0)), 0u});
+    ask(service, menu.path(), menuInterface, "Event",
+        {entry.id, "clicked", QVariant::fromValue(QDBusVariant(0)), 0u});
+    EXPECT_TRUE(eventually([&] { return chosen == 1; }));
+    const StatusMenuEvents group{{entry.id, "clicked", QDBusVariant(0), 0},
+                                 {7, "clicked", QDBusVariant(0), 0}};
+    const QDBusMessage groupReply =
+        ask(service, menu.path(), menuInterface, "EventGroup", {QVariant::fromValue(group)});
+    ASSERT_EQ(groupReply.type(), QDBusMessage::ReplyMessage) << groupReply.errorMessage().toStdString();
+    EXPECT_EQ(qdbus_cast<QList<int>>(groupReply.arguments().value(0)), QList<int>{7});
+    EXPECT_TRUE(eventually([&] { return chosen == 2; }));
+}
