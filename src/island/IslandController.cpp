@@ -132,7 +132,10 @@ void IslandController::setExpanded(bool open) {
     if (open)
         m_services.haptics.play(Haptics::Pattern::alignment);
     m_model.setExpanded(open);
-    if (!open) {
+    disconnect(m_firstFrame);
+    if (open) {
+        buildContentAfterFirstFrame();
+    } else {
         m_overlays.closeMenu();
         m_registry.setShowingAllTools(false);
         m_registry.setBackTarget(std::nullopt);
@@ -142,6 +145,18 @@ void IslandController::setExpanded(bool open) {
     }
     m_panel->setWatchesDesktop(open);
     setInputArea(hitRect());
+}
+
+// The island's first open frame would show its content wholly transparent, so the content is built once that
+// frame is out: building it then takes the time in which the island waits for its next step, instead of
+// holding back the first.
+void IslandController::buildContentAfterFirstFrame() {
+    if (!m_window.isExposed())
+        return m_model.buildContent();
+    m_firstFrame = connect(&m_window, &QQuickWindow::frameSwapped, this, [this] {
+        disconnect(m_firstFrame);
+        QMetaObject::invokeMethod(&m_model, &IslandViewModel::buildContent, Qt::QueuedConnection);
+    });
 }
 
 // Once, soon after launch: the first opening would otherwise wait for the open island's types and the

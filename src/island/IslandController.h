@@ -28,6 +28,7 @@ private:
     bool filterOtherWindow(QEvent* event);
 
     void setExpanded(bool open);
+    void buildContentAfterFirstFrame();
     void warmUp();
     void releaseMemory();
     /// None while the pointer is somewhere that the window cannot see.
@@ -64,4 +65,5 @@ private:
     bool m_hoverCanOpen = true;
     Clock::Timer m_pendingClose;
     Clock::Timer m_pendingRelease;
+    QMetaObject::Connection m_firstFrame;
 };

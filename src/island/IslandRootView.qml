@@ -68,12 +68,13 @@ Item {
             x: (content.width - width) / 2
             width: root.model.expandedSize.width
             height: root.model.expandedSize.height
-            active: root.model.isExpanded || opacity > 0
+            active: root.model.buildsContent || opacity > 0
             enabled: root.model.isExpanded
             opacity: 0
             transformOrigin: Item.Top
-            // Scaling one picture is far cheaper than setting all its text anew at each scale.
-            layer.enabled: active && scale < 1
+            // Scaling one picture is far cheaper than setting all its text anew at each scale. Nothing is drawn
+            // into it while it cannot be seen.
+            layer.enabled: active && scale < 1 && opacity > 0
             layer.smooth: true
             sourceComponent: ExpandedIslandContent { model: root.model }
 

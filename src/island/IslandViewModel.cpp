@@ -28,7 +28,14 @@ IslandViewModel::IslandViewModel(IslandLayout layout, ToolRegistry& registry, co
 
 void IslandViewModel::setExpanded(bool expanded) {
     m_isExpanded = expanded;
+    if (!expanded)
+        m_buildsContent = false;
     refresh();
+}
+
+void IslandViewModel::buildContent() {
+    if (m_isExpanded && assign(m_buildsContent, true))
+        emit changed();
 }
 
 void IslandViewModel::setBlurred(bool blurred) {

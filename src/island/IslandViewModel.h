@@ -17,6 +17,9 @@ class IslandViewModel : public QObject {
     Q_PROPERTY(NavigationModel* navigation READ navigation CONSTANT)
     Q_PROPERTY(QSizeF notch READ notch CONSTANT)
     Q_PROPERTY(bool isExpanded READ isExpanded NOTIFY changed)
+    /// Whether the open island's content is to exist. It comes a moment after the island begins to open, and
+    /// goes as it closes.
+    Q_PROPERTY(bool buildsContent READ buildsContent NOTIFY changed)
     Q_PROPERTY(bool isBlurred READ isBlurred NOTIFY changed)
     Q_PROPERTY(QSizeF expandedSize READ expandedSize NOTIFY changed)
     Q_PROPERTY(QSizeF closedSize READ closedSize NOTIFY changed)
@@ -38,6 +41,8 @@ public:
 
     bool isExpanded() const { return m_isExpanded; }
     void setExpanded(bool expanded);
+    bool buildsContent() const { return m_buildsContent; }
+    void buildContent();
     bool isBlurred() const { return m_isBlurred; }
     void setBlurred(bool blurred);
 
@@ -77,6 +82,7 @@ private:
     const Services& m_services;
     const IslandLinks m_links;
     bool m_isExpanded = false;
+    bool m_buildsContent = false;
     bool m_isBlurred = false;
     Shown m_shown;
     NavigationModel m_navigation;

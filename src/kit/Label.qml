@@ -18,8 +18,8 @@ Text {
     font.weight: Type.weightIn(design, weight)
     font.hintingPreference: Font.PreferVerticalHinting
     font.preferShaping: design !== Type.monospaced
-    topPadding: padding + Type.topTrim(design, size)
-    bottomPadding: padding + Type.bottomTrim(design, size)
+    topPadding: padding + Type.topTrim(design, size, weight)
+    bottomPadding: padding + Type.bottomTrim(design, size, weight)
     maximumLineCount: lines > 0 ? lines : undefined
     wrapMode: lines === 1 ? Text.NoWrap : Text.Wrap
     elide: lines > 0 ? Text.ElideRight : Text.ElideNone

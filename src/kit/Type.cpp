@@ -8,11 +8,14 @@
 
 namespace {
 
-QMarginsF trims(const QString& design, double size) {
+// All weights of a typeface have the same line metrics, so the first weight that asks measures, with the face
+// that its text is drawn with: loading one more face only to measure would make a page's first showing
+// slower.
+QMarginsF trims(const QString& design, double size, int weight) {
     static QHash<std::pair<QString, double>, QMarginsF> known;
     if (const auto found = known.constFind({design, size}); found != known.constEnd())
         return *found;
-    const QFontMetricsF metrics(Type::font(size, QFont::Normal, design));
+    const QFontMetricsF metrics(Type::font(size, weight, design));
     const double height = std::round(1.2 * qRound(size));
     const double top = std::floor((height + metrics.capHeight()) / 2 + 0.3) - std::round(metrics.ascent());
     return known[{design, size}] = {0, top, 0, height - std::ceil(metrics.height()) - top};
@@ -20,10 +23,10 @@ QMarginsF trims(const QString& design, double size) {
 
 } // namespace
 
-double Type::topTrim(const QString& design, double size) {
-    return trims(design, size).top();
+double Type::topTrim(const QString& design, double size, int weight) {
+    return trims(design, size, weight).top();
 }
 
-double Type::bottomTrim(const QString& design, double size) {
-    return trims(design, size).bottom();
+double Type::bottomTrim(const QString& design, double size, int weight) {
+    return trims(design, size, weight).bottom();
 }

@@ -32,9 +32,10 @@ public:
     }
 
     /// The typefaces leave different, and generous, room around a line. These paddings, mostly negative, give
-    /// each the same box: 1.2 times the size, with the capitals in its middle.
-    Q_INVOKABLE static double topTrim(const QString& design, double size);
-    Q_INVOKABLE static double bottomTrim(const QString& design, double size);
+    /// each the same box: 1.2 times the size, with the capitals in its middle. They are the same for every
+    /// weight; `weight` is that of the text, whose face is then the one measured.
+    Q_INVOKABLE static double topTrim(const QString& design, double size, int weight = QFont::Normal);
+    Q_INVOKABLE static double bottomTrim(const QString& design, double size, int weight = QFont::Normal);
 
     /// Roboto has no semibold, and its medium is much nearer to one than its bold.
     Q_INVOKABLE static int weightIn(const QString& design, int weight) {

@@ -67,6 +67,25 @@ TEST_F(Island, OpensOnHoverAndClosesSoonAfterThePointerHasLeft) {
     EXPECT_FALSE(isOpen() || registry.showingAllTools() || panels.latest->watchesDesktop);
 }
 
+// Its first open frame would show the content wholly transparent, so the content is built after it; opened
+// again while it fades out, it keeps the content that it has.
+TEST_F(Island, ItsContentComesAfterItsFirstOpenFrameAndStaysWhileItReopens) {
+    moveTo(notch + QPoint(1, 0));
+    moveTo(notch);
+    ASSERT_TRUE(isOpen());
+    EXPECT_FALSE(viewer.shows("home page"));
+    ASSERT_TRUE(comesToShow("home page"));
+    settle();
+
+    const QQuickItem* page = viewer.find("home page");
+    viewer.press(Qt::Key_Escape);
+    leave();
+    moveTo(notch + QPoint(1, 0));
+    moveTo(notch);
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(viewer.find("home page"), page);
+}
+
 TEST_F(Island, AfterEscapeThePointerMustLeaveBeforeItOpensAgain) {
     open();
     viewer.press(Qt::Key_Escape);
