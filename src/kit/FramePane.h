@@ -1,0 +1,47 @@
+#pragma once
+
+#include "kit/PainterNode.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+class PaneWindow;
+
+/// Draws an item that moves all day in a small native window of its own, over the island's window, for as
+/// long as the island stands still under it. A frame then costs the painting of the item's own rectangle and
+/// its upload, and none of the window's: no scene to go through, and no window to draw and copy again.
+/// Everything else hands the item back to the window's scene, which draws it at its next frame.
+class FramePane : public QObject {
+public:
+    explicit FramePane(QQuickItem& item);
+    ~FramePane() override;
+
+    /// In place of the item's `update()`: `paint` draws the item as it is now, in its coordinates, within
+    /// `rect`, just as the item's node does.
+    void update(QRectF rect, PainterNode::Paint paint) {
+        update(rect, [&paint] { return std::move(paint); });
+    }
+    /// The same, for an item whose paint is dear to make: `make` is called only when the pane shows.
+    void update(QRectF rect, const std::function<PainterNode::Paint()>& make);
+    /// Drops the last paint, and what it holds, until the next `update`.
+    void clear();
+    /// Whether the item is drawn in its own window just now.
+    bool isShowing() const;
+
+private:
+    struct Place {
+        QRect pane;
+        QRectF clip;
+    };
+
+    /// Where the pane goes, if the item may be drawn there as the scene would: shown, opaque, unscaled, over
+    /// the backdrop and under no overlay.
+    std::optional<Place> place(QRectF rect) const;
+    void follow();
+    void handBack();
+
+    QQuickItem& m_item;
+    QRectF m_rect;
+    QPointer<PaneWindow> m_window;
+    QMetaObject::Connection m_swapped;
+};
