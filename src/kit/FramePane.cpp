@@ -6,30 +6,42 @@
 #include <QExposeEvent>
 #include <QQuickWindow>
 
-/// A child window that only shows what it is given. The pointer passes through it to the island.
+namespace {
+
+bool isOpaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+/// A child window that only shows what it is given. The pointer passes through it to the island. Where what
+/// lies under it is opaque, so is the window, and its picture need not be cleared before each frame.
 class PaneWindow final : public QWindow {
 public:
-    explicit PaneWindow(QWindow& parent) : QWindow(&parent), m_store(this) {
+    PaneWindow(QWindow& parent, bool opaque) : QWindow(&parent), m_store(this), m_isOpaque(opaque) {
         setSurfaceType(RasterSurface);
-        setFormat(parent.format());
+        QSurfaceFormat format = parent.format();
+        if (opaque)
+            format.setAlphaBufferSize(0);
+        setFormat(format);
         setFlags(Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     }
 
+    bool isOpaque() const { return m_isOpaque; }
     void clear() { m_draw = {}; }
 
-    /// Paints `paint` over `backdrop`, with the pane's corner at `corner` of the parent window and the item's
-    /// at `origin` of the pane.
-    void draw(const PainterNode::Paint& paint, const FrameTicker::Backdrop& backdrop, QPoint corner,
-              QPointF origin, QRectF clip) {
-        m_draw = [paint, backdrop, corner, origin, clip](QPainter& painter, QRect area) {
+    /// Paints `paint` over `background`, a picture of the pane's size, with the item's corner at `origin`.
+    void draw(const PainterNode::Paint& paint, const QImage& background, QPointF origin, QRectF clip) {
+        m_draw = [paint, background, origin, clip](QPainter& painter) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.fillRect(area, Qt::transparent);
+            painter.drawImage(0, 0, background);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.save();
-            painter.translate(-corner);
-            backdrop(painter);
-            painter.restore();
             painter.setClipRect(clip);
             painter.translate(origin);
             paint(painter);
@@ -48,14 +60,15 @@ private:
             m_store.resize(area.size());
         m_store.beginPaint(area);
         QPainter painter(m_store.paintDevice());
-        m_draw(painter, area);
+        m_draw(painter);
         painter.end();
         m_store.endPaint();
         m_store.flush(area);
     }
 
     QBackingStore m_store;
-    std::function<void(QPainter&, QRect)> m_draw;
+    const bool m_isOpaque;
+    std::function<void(QPainter&)> m_draw;
 };
 
 FramePane::FramePane(QQuickItem& item) : m_item(item) {
@@ -104,17 +117,35 @@ void FramePane::update(QRectF rect, const std::function<PainterNode::Paint()>& m
     const std::optional<Place> place = this->place(rect);
     if (!place)
         return handBack();
-    if (!m_window) {
-        m_window = new PaneWindow(*m_item.window());
-        connect(&KitEngine::of(m_item).frames(), &FrameTicker::backdropChanged, m_window,
-                [this] { follow(); });
+    const double ratio = m_item.window()->effectiveDevicePixelRatio();
+    if (m_background.isNull() || m_backgroundArea != place->pane || m_background.devicePixelRatio() != ratio)
+        drawBackground(place->pane, ratio);
+    if (!m_window || m_window->isOpaque() != m_backgroundIsOpaque) {
+        delete m_window;
+        m_window = new PaneWindow(*m_item.window(), m_backgroundIsOpaque);
+        connect(&KitEngine::of(m_item).frames(), &FrameTicker::backdropChanged, m_window, [this] {
+            m_background = {};
+            follow();
+        });
     }
     disconnect(m_swapped);
     if (m_window->geometry() != place->pane)
         m_window->setGeometry(place->pane);
-    m_window->draw(make(), KitEngine::of(m_item).frames().backdrop(), place->pane.topLeft(),
-                   m_item.mapToScene({}) - place->pane.topLeft(), place->clip);
+    m_window->draw(make(), m_background, m_item.mapToScene({}) - place->pane.topLeft(), place->clip);
     m_window->setVisible(true);
+}
+
+void FramePane::drawBackground(QRect area, double ratio) {
+    m_backgroundArea = area;
+    m_background = QImage((QSizeF(area.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    m_background.setDevicePixelRatio(ratio);
+    m_background.fill(Qt::transparent);
+    QPainter painter(&m_background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    KitEngine::of(m_item).frames().backdrop()(painter);
+    painter.end();
+    m_backgroundIsOpaque = isOpaque(m_background);
 }
 
 void FramePane::clear() {

@@ -39,9 +39,14 @@ private:
     std::optional<Place> place(QRectF rect) const;
     void follow();
     void handBack();
+    /// What lies under the pane, as the window draws it.
+    void drawBackground(QRect area, double ratio);
 
     QQuickItem& m_item;
     QRectF m_rect;
+    QImage m_background;
+    QRect m_backgroundArea;
+    bool m_backgroundIsOpaque = false;
     QPointer<PaneWindow> m_window;
     QMetaObject::Connection m_swapped;
 };
