@@ -80,6 +80,12 @@ FramePane::FramePane(QQuickItem& item) : m_item(item) {
     });
 }
 
+KitEngine& FramePane::engine() const {
+    if (!m_engine)
+        m_engine = &KitEngine::of(m_item);
+    return *m_engine;
+}
+
 FramePane::~FramePane() {
     delete m_window;
 }
@@ -92,7 +98,7 @@ std::optional<FramePane::Place> FramePane::place(QRectF itemRect) const {
     QQuickWindow* window = m_item.window();
     if (!window || !m_item.isVisible() || !window->isVisible())
         return {};
-    const FrameTicker& frames = KitEngine::of(m_item).frames();
+    const FrameTicker& frames = engine().frames();
     if (frames.stillArea().isEmpty())
         return {};
     const QRectF rect = m_item.mapRectToScene(itemRect);
@@ -107,7 +113,7 @@ std::optional<FramePane::Place> FramePane::place(QRectF itemRect) const {
     }
     const QRect pane = clip.toAlignedRect();
     if (pane.isEmpty() || !frames.stillArea().contains(pane) ||
-        KitEngine::of(m_item).overlays().coveredArea().intersects(pane))
+        engine().overlays().coveredArea().intersects(pane))
         return {};
     return Place{pane, clip.translated(-pane.topLeft())};
 }
@@ -123,12 +129,13 @@ void FramePane::update(QRectF rect, const std::function<PainterNode::Paint()>& m
     if (!m_window || m_window->isOpaque() != m_backgroundIsOpaque) {
         delete m_window;
         m_window = new PaneWindow(*m_item.window(), m_backgroundIsOpaque);
-        connect(&KitEngine::of(m_item).frames(), &FrameTicker::backdropChanged, m_window, [this] {
+        connect(&engine().frames(), &FrameTicker::backdropChanged, m_window, [this] {
             m_background = {};
             follow();
         });
     }
-    disconnect(m_swapped);
+    if (m_swapped)
+        disconnect(m_swapped);
     if (m_window->geometry() != place->pane)
         m_window->setGeometry(place->pane);
     m_window->draw(make(), m_background, m_item.mapToScene({}) - place->pane.topLeft(), place->clip);
@@ -143,7 +150,7 @@ void FramePane::drawBackground(QRect area, double ratio) {
     QPainter painter(&m_background);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-area.topLeft());
-    KitEngine::of(m_item).frames().backdrop()(painter);
+    engine().frames().backdrop()(painter);
     painter.end();
     m_backgroundIsOpaque = isOpaque(m_background);
 }

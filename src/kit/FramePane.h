@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+class KitEngine;
 class PaneWindow;
 
 /// Draws an item that moves all day in a small native window of its own, over the island's window, for as
@@ -37,12 +38,14 @@ private:
     /// Where the pane goes, if the item may be drawn there as the scene would: shown, opaque, unscaled, over
     /// the backdrop and under no overlay.
     std::optional<Place> place(QRectF rect) const;
+    KitEngine& engine() const;
     void follow();
     void handBack();
     /// What lies under the pane, as the window draws it.
     void drawBackground(QRect area, double ratio);
 
     QQuickItem& m_item;
+    mutable KitEngine* m_engine = nullptr;
     QRectF m_rect;
     QImage m_background;
     QRect m_backgroundArea;
