@@ -101,7 +101,7 @@ void DotCanvas::draw(double ratio) {
 void DotCanvas::redraw() {
     const double ratio = window() ? window()->effectiveDevicePixelRatio() : 0;
     if (width() * ratio < 1 || height() * ratio < 1)
-        return update();
+        return m_pane.handBack();
     m_pane.clear();
     m_pane.update(boundingRect(), [this, ratio]() -> PainterNode::Paint {
         draw(ratio);

@@ -133,6 +133,9 @@ void FramePane::update(QRectF rect, const std::function<PainterNode::Paint()>& m
             m_background = {};
             follow();
         });
+        // Whatever else changes on the island draws a frame of the window, and the pane goes in that frame if
+        // the item no longer shows as it did: as it fades, for one.
+        connect(m_item.window(), &QQuickWindow::beforeSynchronizing, m_window, [this] { follow(); });
     }
     if (m_swapped)
         disconnect(m_swapped);

@@ -28,6 +28,8 @@ public:
     void clear();
     /// Whether the item is drawn in its own window just now.
     bool isShowing() const;
+    /// In place of the item's `update()` when it has nothing to draw: the window draws it again.
+    void handBack();
 
 private:
     struct Place {
@@ -40,7 +42,6 @@ private:
     std::optional<Place> place(QRectF rect) const;
     KitEngine& engine() const;
     void follow();
-    void handBack();
     /// What lies under the pane, as the window draws it.
     void drawBackground(QRect area, double ratio);
 

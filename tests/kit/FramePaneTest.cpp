@@ -79,6 +79,12 @@ TEST_F(Pane, GoesWhenTheViewFadesHidesOrLeavesTheStillPart) {
     standStill();
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"fades", [&] { root->setOpacity(0.5); }},
+        {"fades between frames",
+         [&] {
+             root->setOpacity(0.5);
+             QCoreApplication::processEvents();
+             EXPECT_FALSE(shows()) << "gone with the window's first frame";
+         }},
         {"hides", [&] { dots->setVisible(false); }},
         {"moves off",
          [&] {

@@ -40,6 +40,7 @@ void SkyCanvas::redraw() {
     if (width() * ratio < 1 || height() * ratio < 1) {
         m_frameIsNew = !m_frame.isNull();
         m_frame = {};
+        m_pane.handBack();
     } else {
         QImage frame = m_picture.frame(SkyKind(m_kind), size(), ratio, m_time);
         if (frame == m_frame)
@@ -51,7 +52,6 @@ void SkyCanvas::redraw() {
         return m_pane.update(rect,
                              [frame = m_frame, rect](QPainter& painter) { painter.drawImage(rect, frame); });
     }
-    update();
 }
 
 QSGNode* SkyCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
