@@ -76,7 +76,7 @@ FramePane::FramePane(QQuickItem& item) : m_item(item) {
     connect(&item, &QQuickItem::opacityChanged, this, &FramePane::follow);
     connect(&item, &QQuickItem::windowChanged, this, [this] {
         delete m_window;
-        disconnect(m_swapped);
+        disconnect(m_handingBack);
     });
 }
 
@@ -91,7 +91,7 @@ FramePane::~FramePane() {
 }
 
 bool FramePane::isShowing() const {
-    return m_window && m_window->isVisible() && !m_swapped;
+    return m_window && m_window->isVisible() && !m_handingBack;
 }
 
 std::optional<FramePane::Place> FramePane::place(QRectF itemRect) const {
@@ -137,8 +137,8 @@ void FramePane::update(QRectF rect, const std::function<PainterNode::Paint()>& m
         // the item no longer shows as it did: as it fades, for one.
         connect(m_item.window(), &QQuickWindow::beforeSynchronizing, m_window, [this] { follow(); });
     }
-    if (m_swapped)
-        disconnect(m_swapped);
+    if (m_handingBack)
+        disconnect(m_handingBack);
     if (m_window->geometry() != place->pane)
         m_window->setGeometry(place->pane);
     m_window->draw(make(), m_background, m_item.mapToScene({}) - place->pane.topLeft(), place->clip);
@@ -172,15 +172,15 @@ void FramePane::follow() {
 // screen: the window's earlier copies left out what lies under the pane.
 void FramePane::handBack() {
     m_item.update();
-    if (!m_window || !m_window->isVisible() || m_swapped)
+    if (!m_window || !m_window->isVisible() || m_handingBack)
         return;
     QQuickWindow* window = m_item.window();
     if (!window || !window->isVisible()) {
         m_window->setVisible(false);
         return;
     }
-    m_swapped = connect(window, &QQuickWindow::afterRendering, this, [this] {
-        disconnect(m_swapped);
+    m_handingBack = connect(window, &QQuickWindow::afterRendering, this, [this] {
+        disconnect(m_handingBack);
         if (m_window)
             m_window->setVisible(false);
     });

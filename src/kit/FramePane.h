@@ -52,5 +52,5 @@ private:
     QRect m_backgroundArea;
     bool m_backgroundIsOpaque = false;
     QPointer<PaneWindow> m_window;
-    QMetaObject::Connection m_swapped;
+    QMetaObject::Connection m_handingBack;
 };
