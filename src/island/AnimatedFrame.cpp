@@ -11,6 +11,7 @@ AnimatedFrame::AnimatedFrame(const IslandFrame& closed) : m_now{closed}, m_targe
     m_animation.setEndValue(1.0);
     connect(&m_animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& fraction) { advance(fraction.toDouble()); });
+    connect(&m_animation, &QAbstractAnimation::stateChanged, this, &AnimatedFrame::movingChanged);
 }
 
 void AnimatedFrame::moveTo(const IslandFrame& frame, bool isExpanded) {

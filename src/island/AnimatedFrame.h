@@ -22,11 +22,13 @@ public:
     double bottomRadius() const { return m_now.frame.radius; }
     /// From 0 for the black island to 1 for the glass one.
     double glass() const { return qBound(0.0, m_now.glass, 1.0); }
+    bool isMoving() const { return m_animation.state() == QAbstractAnimation::Running; }
     QPainterPath outline() const;
     Q_INVOKABLE bool contains(QPointF panelPoint) const { return outline().contains(panelPoint); }
 
 signals:
     void changed();
+    void movingChanged();
 
 private:
     struct Look {

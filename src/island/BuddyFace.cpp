@@ -58,7 +58,7 @@ void BuddyFace::pose() {
     pose.eye.setHeight(coarse(pose.eye.height()));
     const bool hasMoved = assign(m_pose, pose);
     if (hasMoved)
-        update();
+        m_pane.update(boundingRect(), paintOfNow());
 
     // While it moves it keeps to the frames of the rest of the island, so that they are drawn together.
     if (!hasMoved && exact == FacePose::at(mood, time + restTime / 1.0s, look)) {
@@ -84,10 +84,12 @@ void BuddyFace::paint(QPainter& painter, const FacePose& pose, QRectF bounds) {
     }
 }
 
+PainterNode::Paint BuddyFace::paintOfNow() const {
+    return [pose = m_pose, bounds = boundingRect()](QPainter& painter) { paint(painter, pose, bounds); };
+}
+
 QSGNode* BuddyFace::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     PainterNode& painted = PainterNode::of(node, *window());
-    painted.setPaint(boundingRect(), [pose = m_pose, bounds = boundingRect()](QPainter& painter) {
-        paint(painter, pose, bounds);
-    });
+    painted.setPaint(boundingRect(), paintOfNow());
     return &painted;
 }

@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "island/FacePose.h"
-#include "kit/PainterNode.h"
+#include "kit/FramePane.h"
 
 #include <QQuickItem>
 
@@ -26,9 +26,11 @@ private:
     void componentComplete() override;
     void pose();
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    PainterNode::Paint paintOfNow() const;
 
     int m_mood = 0;
     FacePose m_pose;
     Clock::Timer m_nextPose;
     Clock::Timer m_frames;
+    FramePane m_pane{*this};
 };

@@ -15,6 +15,7 @@ Item {
         frame: root.model.animatedFrame
         notchHeight: root.model.notch.height
         isBlurred: root.model.isBlurred
+        isCovered: expanded.active || confetti.active
     }
 
     MouseArea {
@@ -97,6 +98,8 @@ Item {
     }
 
     Loader {
+        id: confetti
+
         anchors.horizontalCenter: parent.horizontalCenter
         active: root.model.burst > 0
         sourceComponent: ConfettiView { burstID: root.model.burst }

@@ -2,6 +2,7 @@
 
 #include "island/NotchShape.h"
 #include "kit/Ink.h"
+#include "kit/KitEngine.h"
 
 #include <QQuickWindow>
 #include <QSGRectangleNode>
@@ -38,14 +39,8 @@ QSGNode* IslandSurface::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data
     if (!node)
         return node;
     auto* solid = static_cast<QSGRectangleNode*>(node->firstChild());
-    QRectF inside;
-    if (m_frame && m_frame->glass() <= 0) {
-        const QRectF body = m_frame->rect().translated(-position());
-        const double ear = NotchShape().earRadius, corner = std::max(body.height() - ear, 0.0) / 1.2;
-        inside = QRectF(QPointF(std::ceil(body.left() + ear + corner), std::ceil(body.top())),
-                        QPointF(std::floor(body.right() - ear - corner), std::floor(body.bottom())));
-    }
-    if (!inside.isValid() || inside.isEmpty()) {
+    const QRectF inside = closedMiddle();
+    if (inside.isEmpty()) {
         delete solid;
         return node;
     }
@@ -59,12 +54,33 @@ QSGNode* IslandSurface::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data
     return node;
 }
 
+QRectF IslandSurface::closedMiddle() const {
+    if (!m_frame || m_frame->glass() > 0)
+        return {};
+    const QRectF body = m_frame->rect().translated(-position());
+    const double ear = NotchShape().earRadius, corner = std::max(body.height() - ear, 0.0) / 1.2;
+    const QRectF inside(QPointF(std::ceil(body.left() + ear + corner), std::ceil(body.top())),
+                        QPointF(std::floor(body.right() - ear - corner), std::floor(body.bottom())));
+    return inside.isValid() ? inside : QRectF();
+}
+
 void IslandSurface::setFrame(AnimatedFrame* frame) {
     m_frame = frame;
     if (!frame)
         return;
     connect(frame, &AnimatedFrame::changed, this, &IslandSurface::follow);
+    connect(frame, &AnimatedFrame::movingChanged, this, &IslandSurface::offerBackdrop);
     follow();
+}
+
+void IslandSurface::setCovered(bool covered) {
+    m_isCovered = covered;
+    offerBackdrop();
+}
+
+void IslandSurface::componentComplete() {
+    PaintedItem::componentComplete();
+    offerBackdrop();
 }
 
 void IslandSurface::follow() {
@@ -73,6 +89,21 @@ void IslandSurface::follow() {
     setPosition(bounds.topLeft());
     setSize(bounds.size());
     update();
+    offerBackdrop();
+}
+
+void IslandSurface::offerBackdrop() {
+    if (!isComponentComplete())
+        return;
+    FrameTicker& frames = KitEngine::of(*this).frames();
+    if (!m_frame || m_frame->isMoving() || m_isCovered || m_frame->glass() > 0)
+        return frames.setBackdrop({}, {});
+    // As `paint` draws the closed island, where the window draws its picture.
+    frames.setBackdrop(mapRectToScene(boundingRect()), [outline = m_frame->outline().translated(-position()),
+                                                        corner = mapToScene({})](QPainter& painter) {
+        painter.translate(corner);
+        painter.fillPath(outline, Qt::black);
+    });
 }
 
 // The blur of a rectangle is the product of a blurred row and a blurred column, and at these radii the

@@ -12,20 +12,30 @@ class IslandSurface : public PaintedItem {
     Q_PROPERTY(double notchHeight MEMBER m_notchHeight NOTIFY lookChanged)
     /// Whether the desktop blurs what is behind the panel. Where it does not, the glass lets nothing through.
     Q_PROPERTY(bool isBlurred MEMBER m_isBlurred NOTIFY lookChanged)
+    /// Whether anything is drawn over the closed island, such as the open island's content as it fades.
+    Q_PROPERTY(bool isCovered READ isCovered WRITE setCovered)
 
 public:
     AnimatedFrame* frame() const { return m_frame; }
     void setFrame(AnimatedFrame* frame);
+    bool isCovered() const { return m_isCovered; }
+    void setCovered(bool covered);
 
     void paint(QPainter* painter) override;
 
 private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void componentComplete() override;
     void follow();
+    /// The closed island's opaque middle, in the item's coordinates; empty while it is open.
+    QRectF closedMiddle() const;
+    /// Lets the views that move over the closed island draw on their own while it stands still.
+    void offerBackdrop();
     QImage shadow() const;
     QBrush tint() const;
 
     AnimatedFrame* m_frame = nullptr;
     double m_notchHeight = 0;
     bool m_isBlurred = false;
+    bool m_isCovered = false;
 };

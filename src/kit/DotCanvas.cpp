@@ -98,6 +98,18 @@ void DotCanvas::draw(double ratio) {
     }
 }
 
+void DotCanvas::redraw() {
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 0;
+    if (width() * ratio < 1 || height() * ratio < 1)
+        return m_pane.handBack();
+    m_pane.clear();
+    m_pane.update(boundingRect(), [this, ratio]() -> PainterNode::Paint {
+        draw(ratio);
+        return
+            [frame = m_frame, rect = boundingRect()](QPainter& painter) { painter.drawImage(rect, frame); };
+    });
+}
+
 QSGNode* DotCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     const double ratio = window()->effectiveDevicePixelRatio();
     if (width() * ratio < 1 || height() * ratio < 1) {

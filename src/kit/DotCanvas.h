@@ -3,6 +3,7 @@
 #include "kit/DotMatrix.h"
 #include "kit/DotMotion.h"
 #include "kit/FrameFollower.h"
+#include "kit/FramePane.h"
 
 #include <QImage>
 
@@ -45,6 +46,8 @@ private:
     }
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
     void draw(double ratio);
+    /// The frame of now, in the item's own window while it has one.
+    void redraw();
     const Shades& shadesOf(QRgb colour);
     void prepareStamps(double diameter);
 
@@ -64,5 +67,9 @@ private:
     DotMatrix::Bitmap m_bitmap;
     Shades m_shades{};
     QRgb m_shadesColour = 0;
-    FrameFollower m_follower{*this, [this](double time) { setTime(time); }};
+    FramePane m_pane{*this};
+    FrameFollower m_follower{*this, [this](double time) {
+                                 m_time = time;
+                                 redraw();
+                             }};
 };

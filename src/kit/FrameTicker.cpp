@@ -39,3 +39,9 @@ void FrameTicker::tick() {
 void FrameTicker::start() {
     m_next = m_clock.repeat(Clock::Duration(qint64(1000 / framesPerSecond)), [this] { tick(); });
 }
+
+void FrameTicker::setBackdrop(QRectF stillArea, Backdrop backdrop) {
+    m_stillArea = backdrop && !stillArea.isEmpty() ? stillArea : QRectF();
+    m_backdrop = m_stillArea.isEmpty() ? Backdrop() : std::move(backdrop);
+    emit backdropChanged();
+}

@@ -86,6 +86,26 @@ TEST_F(Island, ItsContentComesAfterItsFirstOpenFrameAndStaysWhileItReopens) {
     EXPECT_EQ(viewer.find("home page"), page);
 }
 
+TEST_F(Island, LetsItsMovingViewsDrawOnTheirOwnOnlyWhileClosedAndStill) {
+    const FrameTicker& frames = engine.frames();
+    const auto offered = [&] {
+        return frames.stillArea().contains(island.model().animatedFrame()->rect()) && frames.backdrop();
+    };
+    ASSERT_TRUE(eventually(offered));
+    leave();
+    moveTo(notch + QPoint(1, 0));
+    moveTo(notch);
+    EXPECT_TRUE(frames.stillArea().isEmpty()) << "opening";
+    settle();
+    EXPECT_TRUE(frames.stillArea().isEmpty()) << "open";
+
+    leave();
+    clock.advance(350ms);
+    ASSERT_FALSE(isOpen());
+    EXPECT_TRUE(frames.stillArea().isEmpty()) << "closing";
+    EXPECT_TRUE(eventually(offered));
+}
+
 TEST_F(Island, AfterEscapeThePointerMustLeaveBeforeItOpensAgain) {
     open();
     viewer.press(Qt::Key_Escape);

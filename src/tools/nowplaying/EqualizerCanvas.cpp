@@ -40,9 +40,12 @@ void EqualizerCanvas::paint(QPainter& painter, double time, double height) {
     }
 }
 
+PainterNode::Paint EqualizerCanvas::paintOfNow() const {
+    return [time = m_time, height = height()](QPainter& painter) { paint(painter, time, height); };
+}
+
 QSGNode* EqualizerCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     PainterNode& painted = PainterNode::of(node, *window());
-    painted.setPaint(boundingRect(),
-                     [time = m_time, height = height()](QPainter& painter) { paint(painter, time, height); });
+    painted.setPaint(boundingRect(), paintOfNow());
     return &painted;
 }

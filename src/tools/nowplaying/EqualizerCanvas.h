@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/FrameFollower.h"
+#include "kit/FramePane.h"
 #include "kit/PainterNode.h"
 
 #include <QQuickItem>
@@ -33,10 +34,12 @@ private:
     }
 
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    PainterNode::Paint paintOfNow() const;
 
     double m_time = 0;
+    FramePane m_pane{*this};
     FrameFollower m_follower{*this, [this](double time) {
                                  m_time = time;
-                                 update();
+                                 m_pane.update(boundingRect(), paintOfNow());
                              }};
 };

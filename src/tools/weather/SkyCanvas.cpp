@@ -40,14 +40,18 @@ void SkyCanvas::redraw() {
     if (width() * ratio < 1 || height() * ratio < 1) {
         m_frameIsNew = !m_frame.isNull();
         m_frame = {};
+        m_pane.handBack();
     } else {
         QImage frame = m_picture.frame(SkyKind(m_kind), size(), ratio, m_time);
         if (frame == m_frame)
             return;
+        m_pane.clear();
         m_frame = std::move(frame);
         m_frameIsNew = true;
+        const QRectF rect({}, SkyPicture::room(size()));
+        return m_pane.update(rect,
+                             [frame = m_frame, rect](QPainter& painter) { painter.drawImage(rect, frame); });
     }
-    update();
 }
 
 QSGNode* SkyCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {

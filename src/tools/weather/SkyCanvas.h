@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/FrameFollower.h"
+#include "kit/FramePane.h"
 #include "tools/weather/SkyPicture.h"
 
 #include <QQuickItem>
@@ -46,5 +47,6 @@ private:
     SkyPicture m_picture;
     QImage m_frame;
     bool m_frameIsNew = false;
+    FramePane m_pane{*this};
     FrameFollower m_follower{*this, [this](double time) { setTime(time); }};
 };

@@ -1,0 +1,188 @@
+#include "kit/FramePane.h"
+
+#include "kit/KitEngine.h"
+
+#include <QBackingStore>
+#include <QExposeEvent>
+#include <QQuickWindow>
+
+namespace {
+
+bool isOpaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+/// A child window that only shows what it is given. The pointer passes through it to the island. Where what
+/// lies under it is opaque, so is the window, and its picture need not be cleared before each frame.
+class PaneWindow final : public QWindow {
+public:
+    PaneWindow(QWindow& parent, bool opaque) : QWindow(&parent), m_store(this), m_isOpaque(opaque) {
+        setSurfaceType(RasterSurface);
+        QSurfaceFormat format = parent.format();
+        if (opaque)
+            format.setAlphaBufferSize(0);
+        setFormat(format);
+        setFlags(Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    }
+
+    bool isOpaque() const { return m_isOpaque; }
+    void clear() { m_draw = {}; }
+
+    /// Paints `paint` over `background`, a picture of the pane's size, with the item's corner at `origin`.
+    void draw(const PainterNode::Paint& paint, const QImage& background, QPointF origin, QRectF clip) {
+        m_draw = [paint, background, origin, clip](QPainter& painter) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, background);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setClipRect(clip);
+            painter.translate(origin);
+            paint(painter);
+        };
+        flush();
+    }
+
+private:
+    void exposeEvent(QExposeEvent*) override { flush(); }
+
+    void flush() {
+        if (!isExposed() || !m_draw)
+            return;
+        const QRect area({}, size());
+        if (m_store.size() != area.size())
+            m_store.resize(area.size());
+        m_store.beginPaint(area);
+        QPainter painter(m_store.paintDevice());
+        m_draw(painter);
+        painter.end();
+        m_store.endPaint();
+        m_store.flush(area);
+    }
+
+    QBackingStore m_store;
+    const bool m_isOpaque;
+    std::function<void(QPainter&)> m_draw;
+};
+
+FramePane::FramePane(QQuickItem& item) : m_item(item) {
+    connect(&item, &QQuickItem::visibleChanged, this, &FramePane::follow);
+    connect(&item, &QQuickItem::opacityChanged, this, &FramePane::follow);
+    connect(&item, &QQuickItem::windowChanged, this, [this] {
+        delete m_window;
+        disconnect(m_handingBack);
+    });
+}
+
+KitEngine& FramePane::engine() const {
+    if (!m_engine)
+        m_engine = &KitEngine::of(m_item);
+    return *m_engine;
+}
+
+FramePane::~FramePane() {
+    delete m_window;
+}
+
+bool FramePane::isShowing() const {
+    return m_window && m_window->isVisible() && !m_handingBack;
+}
+
+std::optional<FramePane::Place> FramePane::place(QRectF itemRect) const {
+    QQuickWindow* window = m_item.window();
+    if (!window || !m_item.isVisible() || !window->isVisible())
+        return {};
+    const FrameTicker& frames = engine().frames();
+    if (frames.stillArea().isEmpty())
+        return {};
+    const QRectF rect = m_item.mapRectToScene(itemRect);
+    if (rect.size() != itemRect.size())
+        return {};
+    QRectF clip = rect;
+    for (const QQuickItem* item = &m_item; item; item = item->parentItem()) {
+        if (item->opacity() < 1)
+            return {};
+        if (item != &m_item && item->clip())
+            clip &= item->mapRectToScene(item->boundingRect());
+    }
+    const QRect pane = clip.toAlignedRect();
+    if (pane.isEmpty() || !frames.stillArea().contains(pane) ||
+        engine().overlays().coveredArea().intersects(pane))
+        return {};
+    return Place{pane, clip.translated(-pane.topLeft())};
+}
+
+void FramePane::update(QRectF rect, const std::function<PainterNode::Paint()>& make) {
+    m_rect = rect;
+    const std::optional<Place> place = this->place(rect);
+    if (!place)
+        return handBack();
+    const double ratio = m_item.window()->effectiveDevicePixelRatio();
+    if (m_background.isNull() || m_backgroundArea != place->pane || m_background.devicePixelRatio() != ratio)
+        drawBackground(place->pane, ratio);
+    if (!m_window || m_window->isOpaque() != m_backgroundIsOpaque) {
+        delete m_window;
+        m_window = new PaneWindow(*m_item.window(), m_backgroundIsOpaque);
+        connect(&engine().frames(), &FrameTicker::backdropChanged, m_window, [this] {
+            m_background = {};
+            follow();
+        });
+        // Whatever else changes on the island draws a frame of the window, and the pane goes in that frame if
+        // the item no longer shows as it did: as it fades, for one.
+        connect(m_item.window(), &QQuickWindow::beforeSynchronizing, m_window, [this] { follow(); });
+    }
+    if (m_handingBack)
+        disconnect(m_handingBack);
+    if (m_window->geometry() != place->pane)
+        m_window->setGeometry(place->pane);
+    m_window->draw(make(), m_background, m_item.mapToScene({}) - place->pane.topLeft(), place->clip);
+    m_window->setVisible(true);
+}
+
+void FramePane::drawBackground(QRect area, double ratio) {
+    m_backgroundArea = area;
+    m_background = QImage((QSizeF(area.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    m_background.setDevicePixelRatio(ratio);
+    m_background.fill(Qt::transparent);
+    QPainter painter(&m_background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    engine().frames().backdrop()(painter);
+    painter.end();
+    m_backgroundIsOpaque = isOpaque(m_background);
+}
+
+void FramePane::clear() {
+    if (m_window)
+        m_window->clear();
+}
+
+void FramePane::follow() {
+    if (isShowing() && !place(m_rect))
+        handBack();
+}
+
+// The pane goes once the window has drawn the item anew, just before the window's picture is copied to the
+// screen: the window's earlier copies left out what lies under the pane.
+void FramePane::handBack() {
+    m_item.update();
+    if (!m_window || !m_window->isVisible() || m_handingBack)
+        return;
+    QQuickWindow* window = m_item.window();
+    if (!window || !window->isVisible()) {
+        m_window->setVisible(false);
+        return;
+    }
+    m_handingBack = connect(window, &QQuickWindow::afterRendering, this, [this] {
+        disconnect(m_handingBack);
+        if (m_window)
+            m_window->setVisible(false);
+    });
+    window->update();
+}

@@ -1,0 +1,109 @@
+#include "kit/FramePane.h"
+#include "kit/KitEngine.h"
+#include "support/FakeServices.h"
+#include "support/Stage.h"
+
+#include <QScreen>
+
+using namespace std::chrono_literals;
+
+struct Pane : testing::Test, FakeServices {
+    Pane() {
+        stage.window.resize(200, 60);
+        root = &stage.showSource(R"(Rectangle {
+            width: 200; height: 60; color: "black"
+            Item {
+                x: 20.5; y: 6; width: 120; height: 30; clip: true
+                DotMatrixView { objectName: "dots"; x: -8.25; width: 160; height: 30; text: "Hi there"; colour: "orange" }
+            }
+        })");
+        dots = root->findChild<QQuickItem*>("dots");
+        connect();
+    }
+
+    void connect() {
+        QObject::connect(&stage.window, &QQuickWindow::frameSwapped, [this] { ++frames; });
+    }
+    void standStill() {
+        stage.engine.frames().setBackdrop(
+            {0, 0, 200, 60}, [](QPainter& painter) { painter.fillRect(QRectF(0, 0, 200, 60), Qt::black); });
+    }
+    QWindow* pane() const { return stage.window.findChild<QWindow*>(); }
+    bool shows() const { return pane() && pane()->isVisible(); }
+    /// A frame of the engine's clock, and what the window does about it.
+    void tick() {
+        clock.advance(34ms);
+        QCoreApplication::processEvents();
+    }
+    QImage paneImage() const {
+        return pane()
+            ->screen()
+            ->grabWindow(pane()->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
+    Stage stage{clock, workspace};
+    QQuickItem* root = nullptr;
+    QQuickItem* dots = nullptr;
+    int frames = 0;
+};
+
+TEST_F(Pane, DrawsWhatTheWindowWouldWithoutTheWindowWhileAllStandsStill) {
+    tick();
+    EXPECT_FALSE(shows()) << "nothing stands still yet";
+    EXPECT_GT(frames, 0);
+
+    standStill();
+    tick();
+    ASSERT_TRUE(shows());
+    EXPECT_EQ(pane()->geometry(), QRect(20, 6, 121, 30)) << "the clip's rectangle, outward to whole pixels";
+    frames = 0;
+    for (int i = 0; i < 5; ++i)
+        tick();
+    EXPECT_EQ(frames, 0);
+    const QImage own = paneImage();
+
+    // The window draws it again at the same moment, before the pane goes.
+    stage.engine.frames().setBackdrop({}, {});
+    ASSERT_TRUE(eventually([&] { return !shows(); }));
+    EXPECT_GT(frames, 0);
+    const QImage drawn =
+        stage.picture().copy(pane()->geometry()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(own, drawn);
+    EXPECT_GT(std::count_if(own.bits(), own.bits() + own.sizeInBytes(), [](uchar c) { return c > 100; }), 20)
+        << "it draws the dots";
+}
+
+TEST_F(Pane, GoesWhenTheViewFadesHidesOrLeavesTheStillPart) {
+    standStill();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"fades", [&] { root->setOpacity(0.5); }},
+        {"fades between frames",
+         [&] {
+             root->setOpacity(0.5);
+             QCoreApplication::processEvents();
+             EXPECT_FALSE(shows()) << "gone with the window's first frame";
+         }},
+        {"hides", [&] { dots->setVisible(false); }},
+        {"moves off",
+         [&] {
+             stage.engine.frames().setBackdrop({0, 0, 100, 60}, [](QPainter&) {});
+         }},
+        {"is covered", [&] { stage.engine.overlays().cover(root, QRectF(50, 0, 10, 10)); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        tick();
+        ASSERT_TRUE(shows());
+        change();
+        tick();
+        EXPECT_TRUE(eventually([&] { return !shows(); }));
+        root->setOpacity(1);
+        dots->setVisible(true);
+        stage.engine.overlays().cover(root, QRegion());
+        standStill();
+    }
+    delete dots;
+    EXPECT_EQ(pane(), nullptr);
+}
