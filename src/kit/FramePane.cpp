@@ -141,7 +141,8 @@ void FramePane::update(QRectF rect, const std::function<PainterNode::Paint()>& m
         disconnect(m_handingBack);
     if (m_window->geometry() != place->pane)
         m_window->setGeometry(place->pane);
-    m_window->draw(make(), m_background, m_item.mapToScene({}) - place->pane.topLeft(), place->clip);
+    m_shown = {place->pane, m_item.mapToScene({}), ratio};
+    m_window->draw(make(), m_background, m_shown.origin - place->pane.topLeft(), place->clip);
     m_window->setVisible(true);
 }
 
@@ -163,8 +164,14 @@ void FramePane::clear() {
         m_window->clear();
 }
 
+// A view that stands still between its frames, such as a face between blinks, may be moved by what is around
+// it, or set at another scale, and the pane would show it where and as it was.
 void FramePane::follow() {
-    if (isShowing() && !place(m_rect))
+    if (!isShowing())
+        return;
+    const std::optional<Place> place = this->place(m_rect);
+    if (!place || place->pane != m_shown.pane || m_item.mapToScene({}) != m_shown.origin ||
+        m_item.window()->effectiveDevicePixelRatio() != m_shown.ratio)
         handBack();
 }
 

@@ -36,6 +36,12 @@ private:
         QRect pane;
         QRectF clip;
     };
+    /// Where the pane's picture shows the item, and at what scale.
+    struct Shown {
+        QRect pane;
+        QPointF origin;
+        double ratio = 0;
+    };
 
     /// Where the pane goes, if the item may be drawn there as the scene would: shown, opaque, unscaled, over
     /// the backdrop and under no overlay.
@@ -51,6 +57,7 @@ private:
     QImage m_background;
     QRect m_backgroundArea;
     bool m_backgroundIsOpaque = false;
+    Shown m_shown;
     QPointer<PaneWindow> m_window;
     QMetaObject::Connection m_handingBack;
 };

@@ -107,3 +107,15 @@ TEST_F(Pane, GoesWhenTheViewFadesHidesOrLeavesTheStillPart) {
     delete dots;
     EXPECT_EQ(pane(), nullptr);
 }
+
+// As a face does between blinks, or a sky that rests, while the text beside it grows.
+TEST_F(Pane, GoesWhenTheViewIsMovedBetweenItsFrames) {
+    standStill();
+    tick();
+    ASSERT_TRUE(shows());
+    const QRect was = pane()->geometry();
+    dots->setProperty("moving", false);
+    dots->parentItem()->setX(dots->parentItem()->x() + 10);
+    EXPECT_TRUE(eventually([&] { return !shows(); }))
+        << "not left at " << was.x() << " over the view at its new place";
+}
