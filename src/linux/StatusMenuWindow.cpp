@@ -1,5 +1,7 @@
 #include "linux/StatusMenuWindow.h"
 
+#include "linux/WindowAccessible.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -24,6 +26,9 @@ StatusMenuWindow::StatusMenuWindow(const QString& entry, const QKeySequence& key
     const int textWidth = metrics.horizontalAdvance(m_entry) + shortcutGap +
                           metrics.horizontalAdvance(m_key.toString(QKeySequence::NativeText));
     resize(textWidth + 2 * (textMargin + padding + frameWidth), entryHeight + 2 * (padding + frameWidth));
+    describeWindow(this, {QAccessible::PopupMenu, "Tavrin"},
+                   AccessibleEntry{QAccessible::MenuItem, m_entry, m_key.toString(QKeySequence::NativeText),
+                                   [this] { choose(); }});
 }
 
 void StatusMenuWindow::popUp(QPoint position) {

@@ -1,7 +1,10 @@
 #include "linux/StatusItem.h"
+#include "linux/StatusMenuWindow.h"
+#include "linux/TrayIconWindow.h"
 
 #include "support/Testing.h"
 
+#include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -136,4 +139,36 @@ TEST(StatusItem, APanelThatHostsItemsGetsTheIconToolTipAndAMenuWhoseEntryQuits) 
     ASSERT_EQ(groupReply.type(), QDBusMessage::ReplyMessage) << groupReply.errorMessage().toStdString();
     EXPECT_EQ(qdbus_cast<QList<int>>(groupReply.arguments().value(0)), QList<int>{7});
     EXPECT_TRUE(eventually([&] { return chosen == 2; }));
+}
+
+// Where the panel leaves the icon and the menu to us, a reader of the screen still finds them and can quit.
+TEST(StatusItem, TheTrayIconAndItsOwnMenuAreDescribedToAReaderOfTheScreen) {
+    TrayIconWindow icon(QImage(22, 22, QImage::Format_ARGB32), "Tavrin");
+    int asked = 0;
+    QObject::connect(&icon, &TrayIconWindow::menuAsked, [&] { ++asked; });
+    QAccessibleInterface* const button = QAccessible::queryAccessibleInterface(&icon);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), "Tavrin");
+    ASSERT_NE(button->actionInterface(), nullptr);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(asked, 1);
+
+    StatusMenuWindow menu("Quit Tavrin", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    int chosen = 0;
+    QObject::connect(&menu, &StatusMenuWindow::chosen, [&] { ++chosen; });
+    QAccessibleInterface* const popup = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->role(), QAccessible::PopupMenu);
+    ASSERT_EQ(popup->childCount(), 1);
+    QAccessibleInterface* const entry = popup->child(0);
+    EXPECT_EQ(entry->parent(), popup);
+    EXPECT_EQ(popup->indexOfChild(entry), 0);
+    EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+    EXPECT_EQ(entry->text(QAccessible::Name), "Quit Tavrin");
+    EXPECT_EQ(entry->text(QAccessible::Accelerator),
+              QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText));
+    ASSERT_NE(entry->actionInterface(), nullptr);
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(chosen, 1);
 }
