@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
+#include <QGuiApplication>
 #include <QProcess>
 
 namespace {
@@ -20,7 +21,7 @@ constexpr auto watcherPath = "/StatusNotifierWatcher";
 /// The panel's watcher, made by python-dbusmock, which takes the items' registrations and forgets them.
 class Watcher {
 public:
-    Watcher() {
+    explicit Watcher(bool hasHost = true) {
         m_process.start("/usr/bin/python3", {"-m", "dbusmock", StatusNotifierItem::watcher, watcherPath,
                                              StatusNotifierItem::watcher});
         EXPECT_TRUE(eventually([] {
@@ -36,6 +37,26 @@ public:
             << ""
             << "";
         EXPECT_EQ(QDBusConnection::sessionBus().call(add).type(), QDBusMessage::ReplyMessage);
+        setHost(hasHost);
+    }
+
+    /// Whether a panel shows the items, and tells the items when that changes.
+    void setHost(bool hasHost) {
+        auto set = m_hasProperty ? QDBusMessage::createMethodCall(StatusNotifierItem::watcher, watcherPath,
+                                                                  "org.freedesktop.DBus.Properties", "Set")
+                                 : QDBusMessage::createMethodCall(StatusNotifierItem::watcher, watcherPath,
+                                                                  "org.freedesktop.DBus.Mock", "AddProperty");
+        m_hasProperty = true;
+        set << StatusNotifierItem::watcher << "IsStatusNotifierHostRegistered"
+            << QVariant::fromValue(QDBusVariant(hasHost));
+        EXPECT_EQ(QDBusConnection::sessionBus().call(set).type(), QDBusMessage::ReplyMessage);
+        auto emitted = QDBusMessage::createMethodCall(StatusNotifierItem::watcher, watcherPath,
+                                                      "org.freedesktop.DBus.Mock", "EmitSignal");
+        emitted << StatusNotifierItem::watcher
+                << (hasHost ? "StatusNotifierHostRegistered" : "StatusNotifierHostUnregistered") << ""
+                << QVariantList();
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(emitted);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     }
     ~Watcher() {
         m_process.terminate();
@@ -57,6 +78,7 @@ public:
 
 private:
     QProcess m_process;
+    bool m_hasProperty = false;
 };
 
 /// The panel's own connection, so that every answer crosses the bus.
@@ -139,6 +161,26 @@ TEST(StatusItem, APanelThatHostsItemsGetsTheIconToolTipAndAMenuWhoseEntryQuits) 
     ASSERT_EQ(groupReply.type(), QDBusMessage::ReplyMessage) << groupReply.errorMessage().toStdString();
     EXPECT_EQ(qdbus_cast<QList<int>>(groupReply.arguments().value(0)), QList<int>{7});
     EXPECT_TRUE(eventually([&] { return chosen == 2; }));
+}
+
+bool isInTheTray() {
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](QWindow* window) { return qobject_cast<TrayIconWindow*>(window); });
+}
+
+// A watcher may run with no panel that shows its items: the icon then stays in the tray until one comes.
+TEST(StatusItem, AWatcherWithoutAPanelLeavesTheIconInTheTrayUntilAPanelComes) {
+    Watcher watcher(false);
+    StatusItem item(QImage(64, 64, QImage::Format_ARGB32), "Tavrin", "Quit Tavrin",
+                    QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ASSERT_TRUE(eventually([&] { return !watcher.registered().isEmpty(); }));
+    EXPECT_TRUE(eventually(isInTheTray));
+
+    watcher.setHost(true);
+    EXPECT_TRUE(eventually([] { return !isInTheTray(); }));
+    watcher.setHost(false);
+    EXPECT_TRUE(eventually(isInTheTray));
 }
 
 // Where the panel leaves the icon and the menu to us, a reader of the screen still finds them and can quit.
