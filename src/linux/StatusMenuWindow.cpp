@@ -44,6 +44,16 @@ void StatusMenuWindow::popUp(QPoint position) {
     m_isArmed = false;
     show();
     requestActivate();
+    tell(QAccessible::PopupMenuStart);
+}
+
+// Qt keeps pop-ups out of the tree that readers of the screen walk; they follow the menu by these events.
+void StatusMenuWindow::tell(QAccessible::Event event, bool isAboutTheEntry) {
+    QAccessibleInterface* const menu = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleInterface* const about = isAboutTheEntry ? menu->child(0) : menu) {
+        QAccessibleEvent told(about, event);
+        QAccessible::updateAccessibility(&told);
+    }
 }
 
 // The pointer and keys are held while open, so a click anywhere else closes the menu as it would any other.
@@ -73,6 +83,9 @@ bool StatusMenuWindow::event(QEvent* event) {
         return true;
     case QEvent::FocusOut:
         close();
+        break;
+    case QEvent::Hide:
+        tell(QAccessible::PopupMenuEnd);
         break;
     default:
         break;
@@ -109,8 +122,11 @@ QRect StatusMenuWindow::entryArea() const {
 }
 
 void StatusMenuWindow::highlight(bool isHighlighted) {
-    if (std::exchange(m_isHighlighted, isHighlighted) != isHighlighted)
-        update();
+    if (std::exchange(m_isHighlighted, isHighlighted) == isHighlighted)
+        return;
+    update();
+    if (isHighlighted)
+        tell(QAccessible::Focus, true);
 }
 
 void StatusMenuWindow::choose() {

@@ -1,7 +1,5 @@
 #include "linux/TrayIconWindow.h"
 
-#include "linux/WindowAccessible.h"
-
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -72,9 +70,6 @@ TrayIconWindow::TrayIconWindow(QImage icon, QString toolTip)
     m_selection = m_x.atom("_NET_SYSTEM_TRAY_S" + QByteArray::number(m_x.screenNumber()));
     m_x.selectEvents(m_x.root(), XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     connect(&m_x, &XConnection::received, this, &TrayIconWindow::received);
-    describeWindow(this, {QAccessible::Button, m_toolTip, {}, [this] {
-                              emit menuAsked(mapToGlobal(QPoint(0, height())));
-                          }});
 }
 
 TrayIconWindow::~TrayIconWindow() = default;

@@ -13,6 +13,7 @@
 #include <QDBusPendingCall>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTest>
 
 namespace {
 
@@ -183,19 +184,18 @@ TEST(StatusItem, AWatcherWithoutAPanelLeavesTheIconInTheTrayUntilAPanelComes) {
     EXPECT_TRUE(eventually(isInTheTray));
 }
 
-// Where the panel leaves the icon and the menu to us, a reader of the screen still finds them and can quit.
-TEST(StatusItem, TheTrayIconAndItsOwnMenuAreDescribedToAReaderOfTheScreen) {
-    TrayIconWindow icon(QImage(22, 22, QImage::Format_ARGB32), "Tavrin");
-    int asked = 0;
-    QObject::connect(&icon, &TrayIconWindow::menuAsked, [&] { ++asked; });
-    QAccessibleInterface* const button = QAccessible::queryAccessibleInterface(&icon);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->role(), QAccessible::Button);
-    EXPECT_EQ(button->text(QAccessible::Name), "Tavrin");
-    ASSERT_NE(button->actionInterface(), nullptr);
-    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(asked, 1);
-
+// Where the panel leaves the menu to us, a reader of the screen still follows it and can quit with it.
+TEST(StatusItem, ItsOwnMenuIsDescribedToAReaderOfTheScreen) {
+    // As when a reader of the screen listens.
+    QAccessible::setActive(true);
+    ASSERT_TRUE(eventually([] { return QAccessible::isActive(); }));
+    static QList<std::pair<QAccessible::Event, QString>> told;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        const QAccessible::Event type = event->type();
+        if (type == QAccessible::PopupMenuStart || type == QAccessible::Focus ||
+            type == QAccessible::PopupMenuEnd)
+            told << std::pair(type, event->accessibleInterface()->text(QAccessible::Name));
+    });
     StatusMenuWindow menu("Quit Tavrin", QKeySequence(Qt::CTRL | Qt::Key_Q));
     int chosen = 0;
     QObject::connect(&menu, &StatusMenuWindow::chosen, [&] { ++chosen; });
@@ -210,6 +210,17 @@ TEST(StatusItem, TheTrayIconAndItsOwnMenuAreDescribedToAReaderOfTheScreen) {
     EXPECT_EQ(entry->text(QAccessible::Name), "Quit Tavrin");
     EXPECT_EQ(entry->text(QAccessible::Accelerator),
               QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText));
+    // Readers follow a pop-up by its events: it opens, its entry takes the focus on a key, and it closes.
+    menu.popUp({100, 100});
+    ASSERT_TRUE(eventually([&] { return menu.isExposed(); }));
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QAccessible::installUpdateHandler(nullptr);
+    const QList<std::pair<QAccessible::Event, QString>> expected{{QAccessible::PopupMenuStart, "Tavrin"},
+                                                                 {QAccessible::Focus, "Quit Tavrin"},
+                                                                 {QAccessible::PopupMenuEnd, "Tavrin"}};
+    EXPECT_EQ(told, expected);
+
     ASSERT_NE(entry->actionInterface(), nullptr);
     entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(chosen, 1);
