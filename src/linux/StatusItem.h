@@ -21,8 +21,11 @@ public:
 signals:
     void chosen();
 
-private:
+private slots:
     void follow();
+
+private:
+    void useTray();
     void showMenu(QPoint position);
 
     QImage m_icon;

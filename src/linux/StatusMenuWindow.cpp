@@ -1,5 +1,7 @@
 #include "linux/StatusMenuWindow.h"
 
+#include "linux/WindowAccessible.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -24,6 +26,9 @@ StatusMenuWindow::StatusMenuWindow(const QString& entry, const QKeySequence& key
     const int textWidth = metrics.horizontalAdvance(m_entry) + shortcutGap +
                           metrics.horizontalAdvance(m_key.toString(QKeySequence::NativeText));
     resize(textWidth + 2 * (textMargin + padding + frameWidth), entryHeight + 2 * (padding + frameWidth));
+    describeWindow(this, {QAccessible::PopupMenu, "Tavrin"},
+                   AccessibleEntry{QAccessible::MenuItem, m_entry, m_key.toString(QKeySequence::NativeText),
+                                   [this] { choose(); }});
 }
 
 void StatusMenuWindow::popUp(QPoint position) {
@@ -39,6 +44,16 @@ void StatusMenuWindow::popUp(QPoint position) {
     m_isArmed = false;
     show();
     requestActivate();
+    tell(QAccessible::PopupMenuStart);
+}
+
+// Qt keeps pop-ups out of the tree that readers of the screen walk; they follow the menu by these events.
+void StatusMenuWindow::tell(QAccessible::Event event, bool isAboutTheEntry) {
+    QAccessibleInterface* const menu = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleInterface* const about = isAboutTheEntry ? menu->child(0) : menu) {
+        QAccessibleEvent told(about, event);
+        QAccessible::updateAccessibility(&told);
+    }
 }
 
 // The pointer and keys are held while open, so a click anywhere else closes the menu as it would any other.
@@ -68,6 +83,9 @@ bool StatusMenuWindow::event(QEvent* event) {
         return true;
     case QEvent::FocusOut:
         close();
+        break;
+    case QEvent::Hide:
+        tell(QAccessible::PopupMenuEnd);
         break;
     default:
         break;
@@ -104,8 +122,11 @@ QRect StatusMenuWindow::entryArea() const {
 }
 
 void StatusMenuWindow::highlight(bool isHighlighted) {
-    if (std::exchange(m_isHighlighted, isHighlighted) != isHighlighted)
-        update();
+    if (std::exchange(m_isHighlighted, isHighlighted) == isHighlighted)
+        return;
+    update();
+    if (isHighlighted)
+        tell(QAccessible::Focus, true);
 }
 
 void StatusMenuWindow::choose() {

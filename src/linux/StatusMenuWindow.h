@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QKeySequence>
 #include <QRasterWindow>
 
@@ -23,6 +24,7 @@ private:
     QRect entryArea() const;
     void highlight(bool isHighlighted);
     void choose();
+    void tell(QAccessible::Event event, bool isAboutTheEntry = false);
 
     QString m_entry;
     QKeySequence m_key;

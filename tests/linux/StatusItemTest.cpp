@@ -1,14 +1,19 @@
 #include "linux/StatusItem.h"
+#include "linux/StatusMenuWindow.h"
+#include "linux/TrayIconWindow.h"
 
 #include "support/Testing.h"
 
+#include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QTest>
 
 namespace {
 
@@ -17,7 +22,7 @@ constexpr auto watcherPath = "/StatusNotifierWatcher";
 /// The panel's watcher, made by python-dbusmock, which takes the items' registrations and forgets them.
 class Watcher {
 public:
-    Watcher() {
+    explicit Watcher(bool hasHost = true) {
         m_process.start("/usr/bin/python3", {"-m", "dbusmock", StatusNotifierItem::watcher, watcherPath,
                                              StatusNotifierItem::watcher});
         EXPECT_TRUE(eventually([] {
@@ -33,6 +38,26 @@ public:
             << ""
             << "";
         EXPECT_EQ(QDBusConnection::sessionBus().call(add).type(), QDBusMessage::ReplyMessage);
+        setHost(hasHost);
+    }
+
+    /// Whether a panel shows the items, and tells the items when that changes.
+    void setHost(bool hasHost) {
+        auto set = m_hasProperty ? QDBusMessage::createMethodCall(StatusNotifierItem::watcher, watcherPath,
+                                                                  "org.freedesktop.DBus.Properties", "Set")
+                                 : QDBusMessage::createMethodCall(StatusNotifierItem::watcher, watcherPath,
+                                                                  "org.freedesktop.DBus.Mock", "AddProperty");
+        m_hasProperty = true;
+        set << StatusNotifierItem::watcher << "IsStatusNotifierHostRegistered"
+            << QVariant::fromValue(QDBusVariant(hasHost));
+        EXPECT_EQ(QDBusConnection::sessionBus().call(set).type(), QDBusMessage::ReplyMessage);
+        auto emitted = QDBusMessage::createMethodCall(StatusNotifierItem::watcher, watcherPath,
+                                                      "org.freedesktop.DBus.Mock", "EmitSignal");
+        emitted << StatusNotifierItem::watcher
+                << (hasHost ? "StatusNotifierHostRegistered" : "StatusNotifierHostUnregistered") << ""
+                << QVariantList();
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(emitted);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     }
     ~Watcher() {
         m_process.terminate();
@@ -54,6 +79,7 @@ public:
 
 private:
     QProcess m_process;
+    bool m_hasProperty = false;
 };
 
 /// The panel's own connection, so that every answer crosses the bus.
@@ -136,4 +162,66 @@ TEST(StatusItem, APanelThatHostsItemsGetsTheIconToolTipAndAMenuWhoseEntryQuits) 
     ASSERT_EQ(groupReply.type(), QDBusMessage::ReplyMessage) << groupReply.errorMessage().toStdString();
     EXPECT_EQ(qdbus_cast<QList<int>>(groupReply.arguments().value(0)), QList<int>{7});
     EXPECT_TRUE(eventually([&] { return chosen == 2; }));
+}
+
+bool isInTheTray() {
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](QWindow* window) { return qobject_cast<TrayIconWindow*>(window); });
+}
+
+// A watcher may run with no panel that shows its items: the icon then stays in the tray until one comes.
+TEST(StatusItem, AWatcherWithoutAPanelLeavesTheIconInTheTrayUntilAPanelComes) {
+    Watcher watcher(false);
+    StatusItem item(QImage(64, 64, QImage::Format_ARGB32), "Tavrin", "Quit Tavrin",
+                    QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ASSERT_TRUE(eventually([&] { return !watcher.registered().isEmpty(); }));
+    EXPECT_TRUE(eventually(isInTheTray));
+
+    watcher.setHost(true);
+    EXPECT_TRUE(eventually([] { return !isInTheTray(); }));
+    watcher.setHost(false);
+    EXPECT_TRUE(eventually(isInTheTray));
+}
+
+// Where the panel leaves the menu to us, a reader of the screen still follows it and can quit with it.
+TEST(StatusItem, ItsOwnMenuIsDescribedToAReaderOfTheScreen) {
+    // As when a reader of the screen listens.
+    QAccessible::setActive(true);
+    ASSERT_TRUE(eventually([] { return QAccessible::isActive(); }));
+    static QList<std::pair<QAccessible::Event, QString>> told;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        const QAccessible::Event type = event->type();
+        if (type == QAccessible::PopupMenuStart || type == QAccessible::Focus ||
+            type == QAccessible::PopupMenuEnd)
+            told << std::pair(type, event->accessibleInterface()->text(QAccessible::Name));
+    });
+    StatusMenuWindow menu("Quit Tavrin", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    int chosen = 0;
+    QObject::connect(&menu, &StatusMenuWindow::chosen, [&] { ++chosen; });
+    QAccessibleInterface* const popup = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->role(), QAccessible::PopupMenu);
+    ASSERT_EQ(popup->childCount(), 1);
+    QAccessibleInterface* const entry = popup->child(0);
+    EXPECT_EQ(entry->parent(), popup);
+    EXPECT_EQ(popup->indexOfChild(entry), 0);
+    EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+    EXPECT_EQ(entry->text(QAccessible::Name), "Quit Tavrin");
+    EXPECT_EQ(entry->text(QAccessible::Accelerator),
+              QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText));
+    // Readers follow a pop-up by its events: it opens, its entry takes the focus on a key, and it closes.
+    menu.popUp({100, 100});
+    ASSERT_TRUE(eventually([&] { return menu.isExposed(); }));
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QAccessible::installUpdateHandler(nullptr);
+    const QList<std::pair<QAccessible::Event, QString>> expected{{QAccessible::PopupMenuStart, "Tavrin"},
+                                                                 {QAccessible::Focus, "Quit Tavrin"},
+                                                                 {QAccessible::PopupMenuEnd, "Tavrin"}};
+    EXPECT_EQ(told, expected);
+
+    ASSERT_NE(entry->actionInterface(), nullptr);
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(chosen, 1);
 }
