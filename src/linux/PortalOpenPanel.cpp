@@ -38,7 +38,19 @@ PortalOpenPanel::PortalOpenPanel(QString chooser)
     : m_chooser(chooser.isEmpty() ? QCoreApplication::applicationDirPath() + "/tavrin-choose"
                                   : std::move(chooser)) {}
 
-PortalOpenPanel::~PortalOpenPanel() = default;
+PortalOpenPanel::~PortalOpenPanel() {
+    closeOwnDialog();
+}
+
+// A chooser still open when the panel goes, or when another is asked for, goes with it, unanswered.
+void PortalOpenPanel::closeOwnDialog() {
+    if (!m_dialog)
+        return;
+    m_dialog->disconnect(this);
+    m_dialog->kill();
+    m_dialog->waitForFinished();
+    m_dialog.reset();
+}
 
 void PortalOpenPanel::open(const QString& description, const QStringList& mimeTypes) {
     const QDBusConnection bus = QDBusConnection::sessionBus();
@@ -97,6 +109,7 @@ void PortalOpenPanel::openOwnDialog(const QString& description, const QStringLis
         patterns += QMimeDatabase().mimeTypeForName(type).globPatterns();
 
     // Qt's widgets would cost the resident program their memory all day for a dialog that is rarely opened.
+    closeOwnDialog();
     m_dialog = std::make_unique<QProcess>();
     m_dialog->setProgram(m_chooser);
     m_dialog->setArguments({title, QString("%1 (%2)").arg(description, patterns.join(u' '))});

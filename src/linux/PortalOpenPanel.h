@@ -27,6 +27,7 @@ private:
     /// Listens for the answer to the request at this object path; an empty one ends the listening.
     void follow(const QString& request);
     void openOwnDialog(const QString& description, const QStringList& mimeTypes);
+    void closeOwnDialog();
 
     QString m_request;
     int m_requestCount = 0;

@@ -50,3 +50,29 @@ TEST(OpenPanel, AChooserThatCannotStartAnswersNothing) {
     ASSERT_TRUE(eventually([&] { return !answers.isEmpty(); }));
     EXPECT_EQ(answers, QStringList{QString()});
 }
+
+// Quitting with the chooser still open takes it along, silently: Qt would warn of a child left running.
+TEST(OpenPanel, AChooserStillOpenGoesWithThePanel) {
+    const QTemporaryDir folder;
+    const QString chooser = folder.filePath("waits");
+    const QString started = folder.filePath("pid");
+    QFile script(chooser);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QString("#!/bin/sh\necho $$ > '%1'\nexec sleep 30\n").arg(started).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QStringList answers;
+    qint64 child = 0;
+    {
+        PortalOpenPanel panel(chooser);
+        QObject::connect(&panel, &OpenPanel::finished, [&](const QString& path) { answers << path; });
+        panel.open("Pictures", {"image/png"});
+        ASSERT_TRUE(eventually([&] { return QFile(started).size() > 0; }));
+        QFile pid(started);
+        ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+        child = pid.readAll().trimmed().toLongLong();
+    }
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_FALSE(QFile::exists(QString("/proc/%1").arg(child)));
+}
