@@ -9,30 +9,39 @@
 
 #include <unistd.h>
 
-QDBusArgument& operator<<(QDBusArgument& argument, const StatusIconPixmap& pixmap) {
+namespace {
+
+// A D-Bus structure is its fields in order.
+template <typename... Fields>
+QDBusArgument& writeStructure(QDBusArgument& argument, const Fields&... fields) {
     argument.beginStructure();
-    argument << pixmap.width << pixmap.height << pixmap.pixels;
-    argument.endStructure();
-    return argument;
-}
-const QDBusArgument& operator>>(const QDBusArgument& argument, StatusIconPixmap& pixmap) {
-    argument.beginStructure();
-    argument >> pixmap.width >> pixmap.height >> pixmap.pixels;
+    (argument << ... << fields);
     argument.endStructure();
     return argument;
 }
 
-QDBusArgument& operator<<(QDBusArgument& argument, const StatusToolTip& tip) {
+template <typename... Fields>
+const QDBusArgument& readStructure(const QDBusArgument& argument, Fields&... fields) {
     argument.beginStructure();
-    argument << tip.iconName << tip.icon << tip.title << tip.text;
+    (argument >> ... >> fields);
     argument.endStructure();
     return argument;
 }
+
+} // namespace
+
+QDBusArgument& operator<<(QDBusArgument& argument, const StatusIconPixmap& pixmap) {
+    return writeStructure(argument, pixmap.width, pixmap.height, pixmap.pixels);
+}
+const QDBusArgument& operator>>(const QDBusArgument& argument, StatusIconPixmap& pixmap) {
+    return readStructure(argument, pixmap.width, pixmap.height, pixmap.pixels);
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const StatusToolTip& tip) {
+    return writeStructure(argument, tip.iconName, tip.icon, tip.title, tip.text);
+}
 const QDBusArgument& operator>>(const QDBusArgument& argument, StatusToolTip& tip) {
-    argument.beginStructure();
-    argument >> tip.iconName >> tip.icon >> tip.title >> tip.text;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, tip.iconName, tip.icon, tip.title, tip.text);
 }
 
 QDBusArgument& operator<<(QDBusArgument& argument, const StatusMenuLayout& layout) {
@@ -61,29 +70,17 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, StatusMenuLayout&
 }
 
 QDBusArgument& operator<<(QDBusArgument& argument, const StatusMenuItem& item) {
-    argument.beginStructure();
-    argument << item.id << item.properties;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, item.id, item.properties);
 }
 const QDBusArgument& operator>>(const QDBusArgument& argument, StatusMenuItem& item) {
-    argument.beginStructure();
-    argument >> item.id >> item.properties;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, item.id, item.properties);
 }
 
 QDBusArgument& operator<<(QDBusArgument& argument, const StatusMenuEvent& event) {
-    argument.beginStructure();
-    argument << event.id << event.eventId << event.data << event.timestamp;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, event.id, event.eventId, event.data, event.timestamp);
 }
 const QDBusArgument& operator>>(const QDBusArgument& argument, StatusMenuEvent& event) {
-    argument.beginStructure();
-    argument >> event.id >> event.eventId >> event.data >> event.timestamp;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, event.id, event.eventId, event.data, event.timestamp);
 }
 
 namespace {
