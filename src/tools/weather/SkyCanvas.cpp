@@ -45,12 +45,12 @@ void SkyCanvas::redraw() {
         QImage frame = m_picture.frame(SkyKind(m_kind), size(), ratio, m_time);
         if (frame == m_frame)
             return;
-        m_pane.clear();
         m_frame = std::move(frame);
         m_frameIsNew = true;
-        const QRectF rect({}, SkyPicture::room(size()));
-        return m_pane.update(rect,
-                             [frame = m_frame, rect](QPainter& painter) { painter.drawImage(rect, frame); });
+        // It draws the frame of the moment it is called at, and holds nothing, so it costs no allocation.
+        return m_pane.update(QRectF({}, SkyPicture::room(size())), [this](QPainter& painter) {
+            painter.drawImage(QRectF({}, SkyPicture::room(size())), m_frame);
+        });
     }
 }
 

@@ -22,11 +22,15 @@ private:
     /// The picture of the still part `slot`, drawn by `draw` the first time it is asked for.
     template <class Draw>
     const QImage& still(int slot, Draw draw);
+    /// The picture of a drop of rain `length` points long whose top is at `top` in pixels, and in `corner`
+    /// where that picture goes. Drops are kept by the eighth of a pixel that their top falls on.
+    const QImage& drop(QPointF top, double length, QPoint& corner);
 
     SkyKind m_kind = SkyKind::sun;
     QSizeF m_size;
     QSize m_pixels;
     double m_ratio = 0;
     std::array<QImage, 3> m_stills;
+    std::array<QImage, 64> m_drops;
     QImage m_canvas;
 };
