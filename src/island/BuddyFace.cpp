@@ -70,9 +70,7 @@ void BuddyFace::pose() {
     }
 }
 
-void BuddyFace::paint(QPainter& painter, const FacePose& pose, QRectF bounds) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(pose.colour);
+void BuddyFace::paint(QPainter& painter, const FacePose& pose, QRectF bounds, RoundedRectStamps& stamps) {
     for (const int side : {-1, 1}) {
         QRectF eye({}, pose.eye);
         eye.moveCenter(bounds.center() + pose.offset + QPointF(side * (eye.width() + eyeGap) / 2, 0));
@@ -80,12 +78,14 @@ void BuddyFace::paint(QPainter& painter, const FacePose& pose, QRectF bounds) {
         if (pose.hasChevrons)
             Symbols::draw(painter, "chevron.up", eye.center(), 7, 2 * QFont::Black, pose.colour);
         else
-            painter.drawRoundedRect(eye, radius, radius);
+            stamps.draw(painter, eye, radius, pose.colour);
     }
 }
 
 PainterNode::Paint BuddyFace::paintOfNow() const {
-    return [pose = m_pose, bounds = boundingRect()](QPainter& painter) { paint(painter, pose, bounds); };
+    return [pose = m_pose, bounds = boundingRect(), stamps = m_stamps](QPainter& painter) {
+        paint(painter, pose, bounds, *stamps);
+    };
 }
 
 QSGNode* BuddyFace::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {

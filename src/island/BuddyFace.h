@@ -3,8 +3,11 @@
 #include "core/Clock.h"
 #include "island/FacePose.h"
 #include "kit/FramePane.h"
+#include "kit/RoundedRectStamps.h"
 
 #include <QQuickItem>
+
+#include <memory>
 
 /// The small living face of the island. It is on screen all day, so it draws only when the picture differs,
 /// and wakes for every frame only while it moves.
@@ -17,7 +20,7 @@ class BuddyFace : public QQuickItem {
 public:
     BuddyFace();
 
-    static void paint(QPainter& painter, const FacePose& pose, QRectF bounds);
+    static void paint(QPainter& painter, const FacePose& pose, QRectF bounds, RoundedRectStamps& stamps);
 
 signals:
     void moodChanged();
@@ -32,5 +35,7 @@ private:
     FacePose m_pose;
     Clock::Timer m_nextPose;
     Clock::Timer m_frames;
+    // Shared with the paints, which the window may hold after the item has gone.
+    const std::shared_ptr<RoundedRectStamps> m_stamps = std::make_shared<RoundedRectStamps>();
     FramePane m_pane{*this};
 };

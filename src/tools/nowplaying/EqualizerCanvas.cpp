@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr int barCount = 4;
 constexpr double barWidth = 3;
 constexpr double barGap = 2.5;
 constexpr double sampleSeconds = 0.12;
+constexpr double stepsPerPoint = 16;
 
 double sampledHeight(int bar, double time) {
     return std::abs(std::sin((0.9 * bar + 3.1) * time + bar)) * 8 + 4;
@@ -30,22 +30,40 @@ double EqualizerCanvas::barHeight(int bar, double time) {
                      share * share * (3 - 2 * share));
 }
 
-void EqualizerCanvas::paint(QPainter& painter, double time, double height) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Ink::white(0.9));
+EqualizerCanvas::Lengths EqualizerCanvas::lengthsAt(double time) {
+    Lengths lengths;
+    for (int bar = 0; bar < barCount; ++bar)
+        lengths[bar] = std::round(barHeight(bar, time) * stepsPerPoint) / stepsPerPoint;
+    return lengths;
+}
+
+void EqualizerCanvas::paint(QPainter& painter, const Lengths& lengths, double height,
+                            RoundedRectStamps& stamps) {
     for (int bar = 0; bar < barCount; ++bar) {
-        const double length = barHeight(bar, time);
-        const QRectF capsule(bar * (barWidth + barGap), (height - length) / 2, barWidth, length);
-        painter.drawRoundedRect(capsule, barWidth / 2, barWidth / 2);
+        const QRectF capsule(bar * (barWidth + barGap), (height - lengths[bar]) / 2, barWidth, lengths[bar]);
+        stamps.draw(painter, capsule, barWidth / 2, Ink::white(0.9));
     }
 }
 
-PainterNode::Paint EqualizerCanvas::paintOfNow() const {
-    return [time = m_time, height = height()](QPainter& painter) { paint(painter, time, height); };
+PainterNode::Paint EqualizerCanvas::paintOf(const Lengths& lengths) const {
+    return [lengths, height = height(), stamps = m_stamps](QPainter& painter) {
+        paint(painter, lengths, height, *stamps);
+    };
+}
+
+// Near the top and the foot of its glide a bar stays on the same sixteenth for a frame or two, and a frame
+// with no bar moved is not drawn again.
+void EqualizerCanvas::follow(double time) {
+    m_time = time;
+    const Lengths lengths = lengthsAt(time);
+    if (lengths == m_shown && m_pane.isShowing())
+        return;
+    m_shown = lengths;
+    m_pane.update(boundingRect(), paintOf(lengths));
 }
 
 QSGNode* EqualizerCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     PainterNode& painted = PainterNode::of(node, *window());
-    painted.setPaint(boundingRect(), paintOfNow());
+    painted.setPaint(boundingRect(), paintOf(lengthsAt(m_time)));
     return &painted;
 }

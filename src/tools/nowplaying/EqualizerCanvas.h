@@ -3,8 +3,12 @@
 #include "kit/FrameFollower.h"
 #include "kit/FramePane.h"
 #include "kit/PainterNode.h"
+#include "kit/RoundedRectStamps.h"
 
 #include <QQuickItem>
+
+#include <array>
+#include <memory>
 
 /// Four bars that dance to the clock.
 class EqualizerCanvas : public QQuickItem {
@@ -16,13 +20,18 @@ class EqualizerCanvas : public QQuickItem {
     Q_PROPERTY(bool moving READ moving WRITE setMoving)
 
 public:
+    static constexpr int barCount = 4;
+    using Lengths = std::array<double, barCount>;
+
     bool moving() const { return m_follower.isRunning(); }
     void setMoving(bool moving) { m_follower.setRunning(moving); }
     EqualizerCanvas();
 
     /// A new height is sampled every 0.12 s, and the bar glides to it until the next.
     static double barHeight(int bar, double time);
-    static void paint(QPainter& painter, double time, double height);
+    /// The bars as drawn at `time`: to the sixteenth of a point, finer than can be seen.
+    static Lengths lengthsAt(double time);
+    static void paint(QPainter& painter, const Lengths& lengths, double height, RoundedRectStamps& stamps);
 
 signals:
     void lookChanged();
@@ -34,12 +43,14 @@ private:
     }
 
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
-    PainterNode::Paint paintOfNow() const;
+    PainterNode::Paint paintOf(const Lengths& lengths) const;
+    void follow(double time);
 
     double m_time = 0;
+    /// What its own window shows, while it shows.
+    Lengths m_shown{};
+    // Shared with the paints, which the window may hold after the item has gone.
+    const std::shared_ptr<RoundedRectStamps> m_stamps = std::make_shared<RoundedRectStamps>();
     FramePane m_pane{*this};
-    FrameFollower m_follower{*this, [this](double time) {
-                                 m_time = time;
-                                 m_pane.update(boundingRect(), paintOfNow());
-                             }};
+    FrameFollower m_follower{*this, [this](double time) { follow(time); }};
 };
