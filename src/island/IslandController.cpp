@@ -8,6 +8,7 @@
 #include "platform/Panel.h"
 
 #include <QCursor>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
 
@@ -160,9 +161,11 @@ void IslandController::buildContentAfterFirstFrame() {
 }
 
 // Once, soon after launch: the first opening would otherwise wait for the open island's types and the
-// selected page's to be compiled, and be slower than all others. Loading its fonts as well would cost the
-// closed island megabytes all day.
+// selected page's to be compiled, and for the desktop's typefaces to be listed (fontconfig reads its whole
+// configuration for that, a third of the first opening's work), and be slower than all others. The list costs
+// the closed island about a megabyte; loading the faces as well would cost it megabytes all day.
 void IslandController::warmUp() {
+    QFontDatabase::families();
     m_engine.keepCompiled("Island/ExpandedIslandContent");
     if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())
         m_engine.keepCompiled(page.component);

@@ -1,6 +1,7 @@
 #include "kit/KitEngine.h"
 
 #include "kit/ActionsAccessible.h"
+#include "kit/Type.h"
 
 #include <QClipboard>
 #include <QFont>
@@ -36,8 +37,11 @@ KitEngine::KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipb
     // that hangs, to tell whether they could paste. Nothing here asks them that, and they paste through
     // `Pasting`.
     QGuiApplication::clipboard()->blockSignals(true);
-    // Labels inherit from it that text has no colour fringes, which show on a translucent window.
+    // Labels inherit from it that text has no colour fringes, which show on a translucent window. A text that
+    // names no face is set in ours, rather than in the desktop's default face, which the first opening would
+    // otherwise load though nothing is drawn with it.
     QFont font = QGuiApplication::font();
+    font.setFamily(Type::standard());
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     QGuiApplication::setFont(font);
 }

@@ -1,8 +1,10 @@
 #include "kit/KeyedModel.h"
 #include "kit/Symbols.h"
+#include "kit/Type.h"
 #include "support/FakeServices.h"
 #include "support/Stage.h"
 
+#include <QFontInfo>
 #include <QTest>
 
 struct Controls : testing::Test, FakeServices {
@@ -16,6 +18,12 @@ TEST_F(Controls, EverySymbolHasAnIcon) {
         blank.fill(Qt::transparent);
         EXPECT_NE(mask, blank) << qPrintable(name);
     }
+}
+
+// Otherwise the desktop's default face is loaded for it alone.
+TEST_F(Controls, ATextThatNamesNoFaceIsSetInTheStandardOne) {
+    const QQuickItem& text = stage.showSource(R"(Text { text: "Home" })");
+    EXPECT_EQ(QFontInfo(text.property("font").value<QFont>()).family(), Type::standard());
 }
 
 TEST_F(Controls, EditorKeepsItsCursorAndUndoHistoryWhileItsTextGoesRound) {
