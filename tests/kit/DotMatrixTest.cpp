@@ -1,4 +1,5 @@
 #include "kit/DotMotion.h"
+#include "kit/DotPicture.h"
 #include "support/Testing.h"
 
 using DotMatrix::bitmap;
@@ -53,4 +54,32 @@ TEST(DotMotion, MovesEachDotByItsPlaceInTheText) {
     EXPECT_NEAR(dot(breathe).opacity, (std::sin(6.9) * 0.5 + 0.5) * 0.7 + 0.3, 1e-9);
     EXPECT_NEAR(dot(twinkle).opacity, qMax(std::sin(21.0 + 91 + 14), 0.0) * 0.6 + 0.4, 1e-9);
     EXPECT_NEAR(QColor(dot(spectrum).colour).hueF(), 0.59, 0.005);
+}
+
+// A glide is copied from runs of its text stamped ahead; each frame must be the one its dots make.
+TEST(DotPicture, AGlideCopiedFromItsRunsIsItsDotsStampedOneByOne) {
+    const struct {
+        const char* what;
+        QString text;
+        double speed, ratio;
+        QSizeF size;
+    } cases[] = {
+        {"on the closed island", "On a call · back soon    ", 5, 1, {336, 32}},
+        {"at scale 2", "Back in 5    ", 5, 2, {336, 32}},
+        {"at scale 1.5, in a canvas of odd size", "Deep work, please wait    ", 5, 1.5, {201.5, 29}},
+        {"longer than a run", QString(400, u'W') + "    ", 200, 1, {336, 32}},
+    };
+    for (const auto& [what, text, speed, ratio, size] : cases) {
+        SCOPED_TRACE(what);
+        const DotMotion motion{glide, speed, QColor(245, 166, 36), 2.5};
+        DotPicture copied, stamped;
+        int lit = 0;
+        for (double time = 8.1e8; time < 8.1e8 + 20; time += 1 / 30.0) {
+            const QImage& copy = copied.draw(motion, bitmap(text), size, time, ratio);
+            ASSERT_TRUE(copy == stamped.stampEach(motion, bitmap(text), size, time, ratio))
+                << std::fixed << time;
+            lit += copy.pixel(copy.width() / 2, copy.height() / 2) != 0;
+        }
+        EXPECT_GT(lit, 30) << "it draws the dots";
+    }
 }
