@@ -23,8 +23,19 @@ PainterNode::Paint DotCanvas::draw(double ratio) {
         m_bitmap = DotMatrix::bitmap(m_text + "    ");
     }
     const DotMotion motion{MessageMovement(m_movement), m_speed, m_colour, m_pitch};
-    return [frame = m_picture.draw(motion, m_bitmap, size(), m_time, ratio),
-            rect = boundingRect()](QPainter& painter) { painter.drawImage(rect, frame); };
+    DotPicture::Shown shown = m_picture.draw(motion, m_bitmap, size(), m_time, ratio);
+    // A canvas of a fraction of a pixel has its whole picture stretched to its points.
+    if (const QSizeF pixels = size() * ratio; pixels != QSizeF(pixels.toSize()))
+        return [picture = std::move(shown.picture), rect = boundingRect()](QPainter& painter) {
+            painter.drawImage(rect, picture);
+        };
+    // Only the part that holds dots is laid over what lies under it.
+    return [picture = std::move(shown.picture), source = QRectF(shown.source),
+            target = QRectF(QPointF(shown.corner) / ratio, QSizeF(shown.source.size()) / ratio)](
+               QPainter& painter) {
+        if (!source.isEmpty())
+            painter.drawImage(target, picture, source);
+    };
 }
 
 void DotCanvas::redraw() {

@@ -92,16 +92,17 @@ const QImage& DotPicture::stampEach(const DotMotion& motion, const DotMatrix::Bi
 // Every column of a glide lies whole steps of quarters of a pixel right of the one before it, at the pitches
 // and scales of the closed island. Where a position rounds otherwise, near a half, the dots are stamped one
 // by one.
-const QImage& DotPicture::draw(const DotMotion& motion, const DotMatrix::Bitmap& bitmap, QSizeF size,
-                               double time, double ratio) {
+DotPicture::Shown DotPicture::draw(const DotMotion& motion, const DotMatrix::Bitmap& bitmap, QSizeF size,
+                                   double time, double ratio) {
+    const auto whole = [](const QImage& frame) { return Shown{frame, frame.rect(), {}}; };
     const double pitch = motion.pitch * ratio * phases;
     const int step = int(pitch);
     if (motion.movement != MessageMovement::glide || step != pitch || step < 1)
-        return stampEach(motion, bitmap, size, time, ratio);
+        return whole(stampEach(motion, bitmap, size, time, ratio));
     const std::optional<DotMotion::Placement> placed = motion.placement(bitmap, size, time);
     if (!placed || placed->firstShown >= placed->endShown) {
         start(size, ratio, motion.diameter() * ratio);
-        return m_frame;
+        return whole(m_frame);
     }
     // As each dot is placed, in quarters of a pixel.
     const auto across = [&](int column) {
@@ -111,16 +112,20 @@ const QImage& DotPicture::draw(const DotMotion& motion, const DotMatrix::Bitmap&
     const int first = across(placed->firstShown) - placed->firstShown * step;
     for (int column = placed->firstShown + 1; column < placed->endShown; ++column)
         if (across(column) != first + column * step)
-            return stampEach(motion, bitmap, size, time, ratio);
+            return whole(stampEach(motion, bitmap, size, time, ratio));
 
     start(size, ratio, motion.diameter() * ratio);
     const Run& run = runOf(motion, bitmap, ratio, placed->top, first, placed->firstShown, placed->endShown);
     const int corner = pixelAndPhase(first + run.firstColumn * step).first;
     const int from = qMax(0, corner), to = qMin(m_frame.width(), corner + run.picture.width());
+    const QRect source(from - corner, 0, qMax(0, to - from), m_frame.height());
+    // A canvas of a fraction of a pixel is drawn stretched to its points, so it takes the whole picture.
+    if (size * ratio == QSizeF(m_frame.size()))
+        return {run.picture, source, {from, 0}};
     for (int y = 0; y < m_frame.height() && from < to; ++y)
         std::memcpy(m_frame.scanLine(y) + qsizetype(from) * 4,
-                    run.picture.constScanLine(y) + qsizetype(from - corner) * 4, qsizetype(to - from) * 4);
-    return m_frame;
+                    run.picture.constScanLine(y) + qsizetype(source.x()) * 4, qsizetype(source.width()) * 4);
+    return whole(m_frame);
 }
 
 // A run serves every frame that shows only its columns, with its first one in the same phase.

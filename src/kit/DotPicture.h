@@ -9,17 +9,25 @@
 
 /// The picture of a moving text at one moment. It is drawn all day on the closed island, so no painter comes
 /// between: each dot is a coverage prepared at every quarter of a pixel and stamped in. A glide moves all its
-/// dots together, so its dots are stamped once for each quarter and a frame is then one copy of them.
+/// dots together, so its dots are stamped once for each quarter, and a frame is a part of one such picture.
 class DotPicture {
 public:
     /// A colour, premultiplied, at each alpha.
     using Shades = std::array<QRgb, 256>;
     static constexpr int phases = 4;
 
-    /// In pixels, `size` being in points; the picture is kept, and overwritten by the next call.
-    const QImage& draw(const DotMotion& motion, const DotMatrix::Bitmap& bitmap, QSizeF size, double time,
-                       double ratio);
-    /// The same, stamping every dot where it is, as every movement but a glide is drawn.
+    /// What a moment shows: the part `source` of `picture`, with its corner at `corner` in the canvas, in
+    /// pixels. Nothing else of the canvas holds a dot.
+    struct Shown {
+        QImage picture;
+        QRect source;
+        QPoint corner;
+    };
+
+    /// `size` is in points. The pictures are kept, and overwritten by the next call.
+    Shown draw(const DotMotion& motion, const DotMatrix::Bitmap& bitmap, QSizeF size, double time,
+               double ratio);
+    /// The whole canvas, stamping every dot where it is, as every movement but a glide is drawn.
     const QImage& stampEach(const DotMotion& motion, const DotMatrix::Bitmap& bitmap, QSizeF size,
                             double time, double ratio);
 

@@ -2,6 +2,8 @@
 #include "kit/DotPicture.h"
 #include "support/Testing.h"
 
+#include <QPainter>
+
 using DotMatrix::bitmap;
 using enum MessageMovement;
 
@@ -56,8 +58,14 @@ TEST(DotMotion, MovesEachDotByItsPlaceInTheText) {
     EXPECT_NEAR(QColor(dot(spectrum).colour).hueF(), 0.59, 0.005);
 }
 
-// A glide is copied from runs of its text stamped ahead; each frame must be the one its dots make.
-TEST(DotPicture, AGlideCopiedFromItsRunsIsItsDotsStampedOneByOne) {
+// A glide shows a part of a run of its text stamped ahead; each frame must be the one its dots make.
+TEST(DotPicture, AGlideShownFromItsRunsIsItsDotsStampedOneByOne) {
+    const auto canvas = [](const DotPicture::Shown& shown, QSize size) {
+        QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        QPainter(&frame).drawImage(shown.corner, shown.picture, shown.source);
+        return frame;
+    };
     const struct {
         const char* what;
         QString text;
@@ -75,9 +83,9 @@ TEST(DotPicture, AGlideCopiedFromItsRunsIsItsDotsStampedOneByOne) {
         DotPicture copied, stamped;
         int lit = 0;
         for (double time = 8.1e8; time < 8.1e8 + 20; time += 1 / 30.0) {
-            const QImage& copy = copied.draw(motion, bitmap(text), size, time, ratio);
-            ASSERT_TRUE(copy == stamped.stampEach(motion, bitmap(text), size, time, ratio))
-                << std::fixed << time;
+            const QImage& each = stamped.stampEach(motion, bitmap(text), size, time, ratio);
+            const QImage copy = canvas(copied.draw(motion, bitmap(text), size, time, ratio), each.size());
+            ASSERT_TRUE(copy == each) << std::fixed << time;
             lit += copy.pixel(copy.width() / 2, copy.height() / 2) != 0;
         }
         EXPECT_GT(lit, 30) << "it draws the dots";
