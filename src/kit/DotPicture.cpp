@@ -34,11 +34,12 @@ std::pair<int, int> pixelAndPhase(int fine) {
 
 } // namespace
 
-void DotPicture::start(QSizeF size, double ratio, double diameter) {
+void DotPicture::start(QSizeF size, double ratio, double diameter, bool clear) {
     const QSize pixels = (size * ratio).toSize();
     if (m_frame.size() != pixels)
         m_frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_frame.fill(Qt::transparent);
+    if (clear)
+        m_frame.fill(Qt::transparent);
     if (diameter == std::exchange(m_stampDiameter, diameter))
         return;
     m_stamps.clear();
@@ -114,7 +115,8 @@ DotPicture::Shown DotPicture::draw(const DotMotion& motion, const DotMatrix::Bit
         if (across(column) != first + column * step)
             return whole(stampEach(motion, bitmap, size, time, ratio));
 
-    start(size, ratio, motion.diameter() * ratio);
+    // The frame is cleared only if the run is copied into it.
+    start(size, ratio, motion.diameter() * ratio, false);
     const Run& run = runOf(motion, bitmap, ratio, placed->top, first, placed->firstShown, placed->endShown);
     const int corner = pixelAndPhase(first + run.firstColumn * step).first;
     const int from = qMax(0, corner), to = qMin(m_frame.width(), corner + run.picture.width());
@@ -122,6 +124,7 @@ DotPicture::Shown DotPicture::draw(const DotMotion& motion, const DotMatrix::Bit
     // A canvas of a fraction of a pixel is drawn stretched to its points, so it takes the whole picture.
     if (size * ratio == QSizeF(m_frame.size()))
         return {run.picture, source, {from, 0}};
+    m_frame.fill(Qt::transparent);
     for (int y = 0; y < m_frame.height() && from < to; ++y)
         std::memcpy(m_frame.scanLine(y) + qsizetype(from) * 4,
                     run.picture.constScanLine(y) + qsizetype(source.x()) * 4, qsizetype(source.width()) * 4);

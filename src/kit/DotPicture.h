@@ -48,7 +48,8 @@ private:
         int height = 0;
     };
 
-    void start(QSizeF size, double ratio, double diameter);
+    /// Sizes the frame, and clears it if asked, and prepares the stamps.
+    void start(QSizeF size, double ratio, double diameter, bool clear = true);
     const Shades& shadesOf(QRgb colour);
     /// `first` is where column 0 falls, in quarters of a pixel.
     const Run& runOf(const DotMotion& motion, const DotMatrix::Bitmap& bitmap, double ratio, double top,
