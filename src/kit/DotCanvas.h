@@ -1,17 +1,13 @@
 #pragma once
 
 #include "kit/DotMatrix.h"
-#include "kit/DotMotion.h"
+#include "kit/DotPicture.h"
 #include "kit/FrameFollower.h"
 #include "kit/FramePane.h"
 
-#include <QImage>
-
 #include <QQuickItem>
-#include <array>
 
-/// Draws one moment of a moving text; `DotMatrixView` adds the passing of time. It runs all day on the closed
-/// island, so it stamps its dots into a picture of its own that it keeps, with no painter between.
+/// Draws one moment of a moving text; `DotMatrixView` adds the passing of time.
 class DotCanvas : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -26,9 +22,6 @@ class DotCanvas : public QQuickItem {
     Q_PROPERTY(bool moving READ moving WRITE setMoving)
 
 public:
-    /// A colour, premultiplied, at each alpha.
-    using Shades = std::array<QRgb, 256>;
-
     DotCanvas();
 
     double time() const { return m_time; }
@@ -45,11 +38,10 @@ private:
         m_follower.start();
     }
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
-    void draw(double ratio);
+    /// The paint of now, at `ratio` pixels a point.
+    PainterNode::Paint draw(double ratio);
     /// The frame of now, in the item's own window while it has one.
     void redraw();
-    const Shades& shadesOf(QRgb colour);
-    void prepareStamps(double diameter);
 
     QString m_text;
     int m_movement = 0;
@@ -58,15 +50,9 @@ private:
     double m_pitch = 2.5;
     double m_time = 0;
 
-    /// A dot's coverage at each fraction of a pixel. Stamping costs a tenth of filling a thousand circles.
-    QList<QImage> m_stamps;
-    double m_stampDiameter = 0;
-    QList<DotMotion::Dot> m_dots;
-    QImage m_frame;
     QString m_bitmapText;
     DotMatrix::Bitmap m_bitmap;
-    Shades m_shades{};
-    QRgb m_shadesColour = 0;
+    DotPicture m_picture;
     FramePane m_pane{*this};
     FrameFollower m_follower{*this, [this](double time) {
                                  m_time = time;

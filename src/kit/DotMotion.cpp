@@ -8,16 +8,29 @@ QList<DotMotion::Dot> DotMotion::dots(const DotMatrix::Bitmap& bitmap, QSizeF ca
     return dots;
 }
 
+std::optional<DotMotion::Placement> DotMotion::placement(const DotMatrix::Bitmap& bitmap, QSizeF canvas,
+                                                         double time) const {
+    const double length = bitmap.width * pitch, room = canvas.width();
+    const bool scrolls = movement == MessageMovement::glide || length > room;
+    const double left =
+        scrolls ? room - std::fmod((speed * 7 + 14) * time, length + room) : (room - length) / 2;
+    if (!std::isfinite(left))
+        return {};
+    // Dots left of the canvas by more than a pitch, or right of it, would not show.
+    int end = qMax(0, int(std::ceil(-1 - left / pitch)));
+    const int first = end;
+    while (end < bitmap.width && left + end * pitch <= room)
+        ++end;
+    return Placement{left, canvas.height() / 2 - 5.5 * pitch - diameter() / 2, first, end};
+}
+
 void DotMotion::dots(const DotMatrix::Bitmap& bitmap, QSizeF canvas, double time, QList<Dot>& dots) const {
     using enum MessageMovement;
     dots.clear();
-    const double length = bitmap.width * pitch, room = canvas.width();
-    const bool scrolls = movement == glide || length > room;
-    const double left =
-        scrolls ? room - std::fmod((speed * 7 + 14) * time, length + room) : (room - length) / 2;
-    const double top = canvas.height() / 2 - 5.5 * pitch - diameter() / 2;
-    if (!std::isfinite(left))
+    const std::optional<Placement> placed = placement(bitmap, canvas, time);
+    if (!placed)
         return;
+    const auto [left, top, firstShown, endShown] = *placed;
 
     // The phases are brought into one turn first: sines of huge angles are slow.
     const auto phase = [time](double rate) { return std::fmod(rate * time, 2 * M_PI); };
@@ -25,8 +38,7 @@ void DotMotion::dots(const DotMatrix::Bitmap& bitmap, QSizeF canvas, double time
     const double breath =
         movement == breathe ? (std::sin(phase(0.3 * speed + 0.8)) * 0.5 + 0.5) * 0.7 + 0.3 : 1;
 
-    for (int x = qMax(0, int(std::ceil(-1 - left / pitch))); x < bitmap.width && left + x * pitch <= room;
-         ++x) {
+    for (int x = firstShown; x < endShown; ++x) {
         const double lift = movement == hop ? std::sin(0.22 * x + hopPhase) * 0.9 * pitch : 0;
         const double hue = 0.03 * speed * time + x / 50.0;
         const QColor ink =

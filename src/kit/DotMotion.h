@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QRectF>
 
+#include <optional>
+
 /// Where the dots of a moving text are at a moment, and how they look.
 struct DotMotion {
     struct Dot {
@@ -20,7 +22,15 @@ struct DotMotion {
     QColor colour = Qt::white;
     double pitch = 2.5;
 
+    /// Where the text stands at a moment: its first dot's corner, and the columns that show.
+    struct Placement {
+        double left = 0, top = 0;
+        int firstShown = 0, endShown = 0;
+    };
+
     double diameter() const { return 0.72 * pitch; }
+    /// Nothing shows where the time is out of reach.
+    std::optional<Placement> placement(const DotMatrix::Bitmap& bitmap, QSizeF canvas, double time) const;
     /// Only the dots that show on the canvas.
     QList<Dot> dots(const DotMatrix::Bitmap& bitmap, QSizeF canvas, double time) const;
     /// The same into a list that a moving view keeps from frame to frame.

@@ -1,5 +1,8 @@
 #include "kit/DotMotion.h"
+#include "kit/DotPicture.h"
 #include "support/Testing.h"
+
+#include <QPainter>
 
 using DotMatrix::bitmap;
 using enum MessageMovement;
@@ -53,4 +56,38 @@ TEST(DotMotion, MovesEachDotByItsPlaceInTheText) {
     EXPECT_NEAR(dot(breathe).opacity, (std::sin(6.9) * 0.5 + 0.5) * 0.7 + 0.3, 1e-9);
     EXPECT_NEAR(dot(twinkle).opacity, qMax(std::sin(21.0 + 91 + 14), 0.0) * 0.6 + 0.4, 1e-9);
     EXPECT_NEAR(QColor(dot(spectrum).colour).hueF(), 0.59, 0.005);
+}
+
+// A glide shows a part of a run of its text stamped ahead; each frame must be the one its dots make.
+TEST(DotPicture, AGlideShownFromItsRunsIsItsDotsStampedOneByOne) {
+    const auto canvas = [](const DotPicture::Shown& shown, QSize size) {
+        QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        QPainter(&frame).drawImage(shown.corner, shown.picture, shown.source);
+        return frame;
+    };
+    const struct {
+        const char* what;
+        QString text;
+        double speed, ratio;
+        QSizeF size;
+    } cases[] = {
+        {"on the closed island", "On a call · back soon    ", 5, 1, {336, 32}},
+        {"at scale 2", "Back in 5    ", 5, 2, {336, 32}},
+        {"at scale 1.5, in a canvas of odd size", "Deep work, please wait    ", 5, 1.5, {201.5, 29}},
+        {"longer than a run", QString(400, u'W') + "    ", 200, 1, {336, 32}},
+    };
+    for (const auto& [what, text, speed, ratio, size] : cases) {
+        SCOPED_TRACE(what);
+        const DotMotion motion{glide, speed, QColor(245, 166, 36), 2.5};
+        DotPicture copied, stamped;
+        int lit = 0;
+        for (double time = 8.1e8; time < 8.1e8 + 20; time += 1 / 30.0) {
+            const QImage& each = stamped.stampEach(motion, bitmap(text), size, time, ratio);
+            const QImage copy = canvas(copied.draw(motion, bitmap(text), size, time, ratio), each.size());
+            ASSERT_TRUE(copy == each) << std::fixed << time;
+            lit += copy.pixel(copy.width() / 2, copy.height() / 2) != 0;
+        }
+        EXPECT_GT(lit, 30) << "it draws the dots";
+    }
 }
