@@ -114,6 +114,11 @@ DotPicture::Shown DotPicture::draw(const DotMotion& motion, const DotMatrix::Bit
     for (int column = placed->firstShown + 1; column < placed->endShown; ++column)
         if (across(column) != first + column * step)
             return whole(stampEach(motion, bitmap, size, time, ratio));
+    // A canvas of a fraction of a pixel has part of a pixel beyond its edge, where the run's next column may
+    // already lie though it does not show yet.
+    if (placed->endShown < bitmap.width &&
+        pixelAndPhase(first + placed->endShown * step).first < (size * ratio).toSize().width())
+        return whole(stampEach(motion, bitmap, size, time, ratio));
 
     // The frame is cleared only if the run is copied into it.
     start(size, ratio, motion.diameter() * ratio, false);

@@ -1,5 +1,6 @@
 #include "linux/StatusMenuWindow.h"
 
+#include "linux/DesktopFont.h"
 #include "linux/WindowAccessible.h"
 
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ StatusMenuWindow::StatusMenuWindow(const QString& entry, const QKeySequence& key
     : m_entry(entry), m_key(key) {
     setFlags(Qt::Popup | Qt::FramelessWindowHint);
     setTitle("Tavrin");
-    const QFontMetrics metrics(QGuiApplication::font());
+    const QFontMetrics metrics(desktopFont());
     const int textWidth = metrics.horizontalAdvance(m_entry) + shortcutGap +
                           metrics.horizontalAdvance(m_key.toString(QKeySequence::NativeText));
     resize(textWidth + 2 * (textMargin + padding + frameWidth), entryHeight + 2 * (padding + frameWidth));
@@ -144,7 +145,7 @@ void StatusMenuWindow::paintEvent(QPaintEvent*) {
     if (m_isHighlighted)
         painter.fillRect(entry, palette.color(QPalette::Highlight));
     painter.setPen(palette.color(m_isHighlighted ? QPalette::HighlightedText : QPalette::Text));
-    painter.setFont(QGuiApplication::font());
+    painter.setFont(desktopFont());
     const QRect text = entry.adjusted(textMargin, 0, -textMargin, 0);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, m_entry);
     painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, m_key.toString(QKeySequence::NativeText));

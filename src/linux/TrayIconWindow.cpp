@@ -1,5 +1,6 @@
 #include "linux/TrayIconWindow.h"
 
+#include "linux/DesktopFont.h"
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -33,7 +34,7 @@ class ToolTipWindow : public QRasterWindow {
 public:
     explicit ToolTipWindow(QString text) : m_text(std::move(text)) {
         setFlags(Qt::ToolTip | Qt::FramelessWindowHint);
-        const QSize textSize = QFontMetrics(QGuiApplication::font()).size(Qt::TextSingleLine, m_text);
+        const QSize textSize = QFontMetrics(desktopFont()).size(Qt::TextSingleLine, m_text);
         resize(textSize + 2 * QSize(toolTipPadding + 1, toolTipPadding));
     }
 
@@ -45,7 +46,7 @@ private:
         painter.fillRect(QRect(QPoint(), size()).adjusted(1, 1, -1, -1),
                          palette.color(QPalette::ToolTipBase));
         painter.setPen(palette.color(QPalette::ToolTipText));
-        painter.setFont(QGuiApplication::font());
+        painter.setFont(desktopFont());
         painter.drawText(QRect(QPoint(), size()), Qt::AlignCenter, m_text);
     }
 

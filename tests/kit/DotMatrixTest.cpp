@@ -75,6 +75,7 @@ TEST(DotPicture, AGlideShownFromItsRunsIsItsDotsStampedOneByOne) {
         {"on the closed island", "On a call · back soon    ", 5, 1, {336, 32}},
         {"at scale 2", "Back in 5    ", 5, 2, {336, 32}},
         {"at scale 1.5, in a canvas of odd size", "Deep work, please wait    ", 5, 1.5, {201.5, 29}},
+        {"at scale 1.5, half a pixel short of its picture", "Deep work, please wait    ", 5, 1.5, {201, 29}},
         {"longer than a run", QString(400, u'W') + "    ", 200, 1, {336, 32}},
     };
     for (const auto& [what, text, speed, ratio, size] : cases) {

@@ -225,3 +225,18 @@ TEST(StatusItem, ItsOwnMenuIsDescribedToAReaderOfTheScreen) {
     entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(chosen, 1);
 }
+
+// The program sets its own texts in the kit's face; the menu beside the desktop's keeps the desktop's.
+TEST(StatusItem, ItsOwnMenuIsSetInTheDesktopsFace) {
+    const auto width = [] {
+        return StatusMenuWindow("Quit Tavrin", QKeySequence(Qt::CTRL | Qt::Key_Q)).width();
+    };
+    const QFont desktop = QGuiApplication::font();
+    const int inTheDesktopsFace = width();
+    QFont kit = desktop;
+    kit.setFamily("JetBrains Mono");
+    QGuiApplication::setFont(kit);
+    const int inTheKitsFace = width();
+    QGuiApplication::setFont(desktop);
+    EXPECT_EQ(inTheKitsFace, inTheDesktopsFace);
+}
