@@ -4,6 +4,7 @@
 #include "framework/Services.h"
 #include "framework/ToolRegistry.h"
 #include "kit/KitEngine.h"
+#include "kit/Symbols.h"
 #include "platform/Haptics.h"
 #include "platform/Panel.h"
 
@@ -19,6 +20,9 @@ namespace {
 constexpr auto closeDelay = 350ms;
 constexpr auto releaseDelay = 2s;
 constexpr auto warmUpDelay = 1s;
+/// The size and weight at which the tab row draws its tools' symbols.
+constexpr double tabSymbolSize = 13;
+constexpr int tabSymbolWeight = QFont::DemiBold;
 constexpr QRect wholePanel({}, IslandLayout::panelSize);
 
 } // namespace
@@ -161,11 +165,14 @@ void IslandController::buildContentAfterFirstFrame() {
 }
 
 // Once, soon after launch: the first opening would otherwise wait for the open island's types and the
-// selected page's to be compiled, and for the desktop's typefaces to be listed (fontconfig reads its whole
-// configuration for that, a third of the first opening's work), and be slower than all others. The list costs
-// the closed island about a megabyte; loading the faces as well would cost it megabytes all day.
+// selected page's to be compiled, for the desktop's typefaces to be listed (fontconfig reads its whole
+// configuration for that, a third of the first opening's work) and for the tab row's symbols to be rendered
+// from their icons, and be slower than all others. The list costs the closed island about a megabyte and the
+// symbols a few hundred kilobytes; loading the faces as well would cost it megabytes all day.
 void IslandController::warmUp() {
     QFontDatabase::families();
+    for (const IslandTool* tool : m_registry.visibleTabs())
+        Symbols::prepare(tool->symbol(), tabSymbolSize, tabSymbolWeight, m_window.devicePixelRatio());
     m_engine.keepCompiled("Island/ExpandedIslandContent");
     if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())
         m_engine.keepCompiled(page.component);

@@ -85,6 +85,11 @@ QImage mask(const QString& name, int pixels, int weight) {
     return image;
 }
 
+void prepare(const QString& name, double size, int weight, double ratio) {
+    if (const int pixels = qRound(side(size) * ratio); !name.isEmpty() && pixels > 0)
+        mask(name, pixels, weight);
+}
+
 void draw(QPainter& painter, const QString& name, QPointF centre, double size, int weight,
           const QColor& colour) {
     const double ratio = painter.deviceTransform().m11();
