@@ -6,6 +6,8 @@
 #include <QExposeEvent>
 #include <QQuickWindow>
 
+#include <cstring>
+
 namespace {
 
 bool isOpaque(const QImage& image) {
@@ -33,34 +35,63 @@ public:
     }
 
     bool isOpaque() const { return m_isOpaque; }
-    void clear() { m_draw = {}; }
+    void clear() { m_frame = {}; }
 
     /// Paints `paint` over `background`, a picture of the pane's size, with the item's corner at `origin`.
-    void draw(const PainterNode::Paint& paint, const QImage& background, QPointF origin, QRectF clip) {
-        m_draw = [paint, background, origin, clip](QPainter& painter) {
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(0, 0, background);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setClipRect(clip);
-            painter.translate(origin);
-            paint(painter);
-        };
+    void draw(PainterNode::Paint paint, const QImage& background, QPointF origin, QRectF clip) {
+        m_frame = {std::move(paint), background, origin, clip};
         flush();
     }
 
 private:
+    struct Frame {
+        PainterNode::Paint paint;
+        QImage background;
+        QPointF origin;
+        QRectF clip;
+    };
+
     void exposeEvent(QExposeEvent*) override { flush(); }
 
+    /// Copies the background straight into the store's picture where both keep their pixels alike, which
+    /// costs a fraction of drawing it.
+    bool copyBackground(QPaintDevice& device) const {
+        if (device.devType() != QInternal::Image)
+            return false;
+        auto& image = static_cast<QImage&>(device);
+        const QImage& background = m_frame.background;
+        const bool alike = image.format() == background.format() ||
+                           (m_isOpaque && image.format() == QImage::Format_RGB32 &&
+                            background.format() == QImage::Format_ARGB32_Premultiplied);
+        if (!alike || image.size() != background.size())
+            return false;
+        const auto length = size_t(background.width()) * 4;
+        uchar* to = image.bits();
+        const uchar* from = background.constBits();
+        for (int y = 0; y < background.height(); ++y)
+            std::memcpy(to + y * image.bytesPerLine(), from + y * background.bytesPerLine(), length);
+        return true;
+    }
+
     void flush() {
-        if (!isExposed() || !m_draw)
+        if (!isExposed() || !m_frame.paint)
             return;
         const QRect area({}, size());
         if (m_store.size() != area.size())
             m_store.resize(area.size());
         m_store.beginPaint(area);
-        QPainter painter(m_store.paintDevice());
-        m_draw(painter);
+        QPaintDevice* device = m_store.paintDevice();
+        const bool copied = copyBackground(*device);
+        QPainter painter(device);
+        if (!copied) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, m_frame.background);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(m_frame.clip);
+        painter.translate(m_frame.origin);
+        m_frame.paint(painter);
         painter.end();
         m_store.endPaint();
         m_store.flush(area);
@@ -68,7 +99,7 @@ private:
 
     QBackingStore m_store;
     const bool m_isOpaque;
-    std::function<void(QPainter&)> m_draw;
+    Frame m_frame;
 };
 
 FramePane::FramePane(QQuickItem& item) : m_item(item) {
