@@ -4,7 +4,12 @@
 
 #include <QBackingStore>
 #include <QExposeEvent>
+#include <QGuiApplication>
 #include <QQuickWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
 
 namespace {
 
@@ -21,54 +26,154 @@ bool isOpaque(const QImage& image) {
 
 /// A child window that only shows what it is given. The pointer passes through it to the island. Where what
 /// lies under it is opaque, so is the window, and its picture need not be cleared before each frame.
+///
+/// On X its picture goes straight to the server, and the panes drawn in one tick of the frame clock go in one
+/// write at its end: a backing store would write, and wait to write, once for each.
 class PaneWindow final : public QWindow {
 public:
-    PaneWindow(QWindow& parent, bool opaque) : QWindow(&parent), m_store(this), m_isOpaque(opaque) {
+    PaneWindow(QWindow& parent, bool opaque, FrameTicker& frames) : QWindow(&parent), m_isOpaque(opaque) {
         setSurfaceType(RasterSurface);
         QSurfaceFormat format = parent.format();
         if (opaque)
             format.setAlphaBufferSize(0);
         setFormat(format);
         setFlags(Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+        if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+            m_x = x11->connection();
+        if (!m_x)
+            m_store.emplace(this);
+        connect(&frames, &FrameTicker::ticked, this, [this] {
+            if (std::exchange(m_owesFlush, false))
+                xcb_flush(m_x);
+        });
+        m_frames = &frames;
+    }
+    ~PaneWindow() override {
+        if (m_gc)
+            xcb_free_gc(m_x, m_gc);
     }
 
     bool isOpaque() const { return m_isOpaque; }
-    void clear() { m_draw = {}; }
+    void clear() { m_frame = {}; }
 
     /// Paints `paint` over `background`, a picture of the pane's size, with the item's corner at `origin`.
-    void draw(const PainterNode::Paint& paint, const QImage& background, QPointF origin, QRectF clip) {
-        m_draw = [paint, background, origin, clip](QPainter& painter) {
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(0, 0, background);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setClipRect(clip);
-            painter.translate(origin);
-            paint(painter);
-        };
+    void draw(PainterNode::Paint paint, const QImage& background, QPointF origin, QRectF clip) {
+        m_frame = {std::move(paint), background, origin, clip};
         flush();
     }
 
 private:
+    struct Frame {
+        PainterNode::Paint paint;
+        QImage background;
+        QPointF origin;
+        QRectF clip;
+    };
+
     void exposeEvent(QExposeEvent*) override { flush(); }
 
-    void flush() {
-        if (!isExposed() || !m_draw)
-            return;
-        const QRect area({}, size());
-        if (m_store.size() != area.size())
-            m_store.resize(area.size());
-        m_store.beginPaint(area);
-        QPainter painter(m_store.paintDevice());
-        m_draw(painter);
-        painter.end();
-        m_store.endPaint();
-        m_store.flush(area);
+    /// Copies the background straight into `image` where both keep their pixels alike, which costs a
+    /// fraction of drawing it.
+    bool copyBackground(QImage& image) const {
+        const QImage& background = m_frame.background;
+        const bool alike = image.format() == background.format() ||
+                           (m_isOpaque && image.format() == QImage::Format_RGB32 &&
+                            background.format() == QImage::Format_ARGB32_Premultiplied);
+        if (!alike || image.size() != background.size())
+            return false;
+        const auto length = size_t(background.width()) * 4;
+        uchar* to = image.bits();
+        const uchar* from = background.constBits();
+        for (int y = 0; y < background.height(); ++y)
+            std::memcpy(to + y * image.bytesPerLine(), from + y * background.bytesPerLine(), length);
+        return true;
     }
 
-    QBackingStore m_store;
+    void paint(QPaintDevice& device) {
+        const bool copied =
+            device.devType() == QInternal::Image && copyBackground(static_cast<QImage&>(device));
+        QPainter painter(&device);
+        if (!copied) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, m_frame.background);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(m_frame.clip);
+        painter.translate(m_frame.origin);
+        m_frame.paint(painter);
+    }
+
+    /// Whether the server takes the window's picture as a QImage keeps it: 32 bits a pixel, lowest byte
+    /// first.
+    bool takesImages() {
+        if (m_depth < 0) {
+            m_depth = 0;
+            const auto geometry =
+                xcb_get_geometry_reply(m_x, xcb_get_geometry(m_x, xcb_window_t(winId())), nullptr);
+            const xcb_setup_t* setup = xcb_get_setup(m_x);
+            if (geometry && setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST &&
+                (geometry->depth == 24 || geometry->depth == 32)) {
+                for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem;
+                     xcb_format_next(&format))
+                    if (format.data->depth == geometry->depth && format.data->bits_per_pixel == 32 &&
+                        format.data->scanline_pad == 32)
+                        m_depth = geometry->depth;
+            }
+            std::free(geometry);
+            if (m_depth) {
+                m_gc = xcb_generate_id(m_x);
+                xcb_create_gc(m_x, m_gc, xcb_window_t(winId()), 0, nullptr);
+            } else {
+                m_store.emplace(this);
+            }
+        }
+        return m_depth > 0;
+    }
+
+    void flush() {
+        if (!isExposed() || !m_frame.paint)
+            return;
+        if (m_x && takesImages()) {
+            const QSize size = (QSizeF(this->size()) * devicePixelRatio()).toSize();
+            const auto bytes = uint64_t(size.width()) * size.height() * 4;
+            if (bytes + 24 <= uint64_t(xcb_get_maximum_request_length(m_x)) * 4) {
+                if (m_image.size() != size)
+                    m_image =
+                        QImage(size, m_isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+                m_image.setDevicePixelRatio(devicePixelRatio());
+                if (!m_isOpaque)
+                    m_image.fill(Qt::transparent);
+                paint(m_image);
+                xcb_put_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(winId()), m_gc, size.width(),
+                              size.height(), 0, 0, 0, m_depth, uint32_t(bytes), m_image.constBits());
+                if (m_frames && m_frames->isTicking())
+                    m_owesFlush = true;
+                else
+                    xcb_flush(m_x);
+                return;
+            }
+            if (!m_store)
+                m_store.emplace(this);
+        }
+        const QRect area({}, size());
+        if (m_store->size() != area.size())
+            m_store->resize(area.size());
+        m_store->beginPaint(area);
+        paint(*m_store->paintDevice());
+        m_store->endPaint();
+        m_store->flush(area);
+    }
+
     const bool m_isOpaque;
-    std::function<void(QPainter&)> m_draw;
+    xcb_connection_t* m_x = nullptr;
+    QPointer<FrameTicker> m_frames;
+    std::optional<QBackingStore> m_store;
+    int m_depth = -1;
+    xcb_gcontext_t m_gc = 0;
+    QImage m_image;
+    bool m_owesFlush = false;
+    Frame m_frame;
 };
 
 FramePane::FramePane(QQuickItem& item) : m_item(item) {
@@ -128,7 +233,7 @@ void FramePane::update(QRectF rect, const std::function<PainterNode::Paint()>& m
         drawBackground(place->pane, ratio);
     if (!m_window || m_window->isOpaque() != m_backgroundIsOpaque) {
         delete m_window;
-        m_window = new PaneWindow(*m_item.window(), m_backgroundIsOpaque);
+        m_window = new PaneWindow(*m_item.window(), m_backgroundIsOpaque, engine().frames());
         connect(&engine().frames(), &FrameTicker::backdropChanged, m_window, [this] {
             m_background = {};
             follow();

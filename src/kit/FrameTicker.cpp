@@ -29,11 +29,14 @@ void FrameTicker::tick() {
     const double now = m_clock.referenceSeconds();
     // A frame may end a subscription, its own or another's.
     const std::vector<Subscription*> due = m_subscriptions;
+    m_isTicking = true;
     for (Subscription* subscription : due)
         if (std::ranges::find(m_subscriptions, subscription) != m_subscriptions.end()) {
             const Frame frame = subscription->frame;
             frame(now);
         }
+    m_isTicking = false;
+    emit ticked();
 }
 
 void FrameTicker::start() {

@@ -30,9 +30,12 @@ public:
     QRectF stillArea() const { return m_stillArea; }
     const Backdrop& backdrop() const { return m_backdrop; }
     void setBackdrop(QRectF stillArea, Backdrop backdrop);
+    /// Whether the frames of a tick are being drawn just now; `ticked` follows the last of them.
+    bool isTicking() const { return m_isTicking; }
 
 signals:
     void backdropChanged();
+    void ticked();
 
 private:
     struct Subscription;
@@ -45,4 +48,5 @@ private:
     Clock::Timer m_next;
     QRectF m_stillArea;
     Backdrop m_backdrop;
+    bool m_isTicking = false;
 };

@@ -24,16 +24,33 @@ EqualizerCanvas::EqualizerCanvas() {
 }
 
 double EqualizerCanvas::barHeight(int bar, double time) {
+    Samples samples;
+    return samples.heightAt(bar, time);
+}
+
+// The samples stay for a few frames, and a sine of a time this large is dear.
+double EqualizerCanvas::Samples::heightAt(int bar, double time) {
     const double sampledAt = std::floor(time / sampleSeconds) * sampleSeconds;
+    if (sampledAt != m_sampledAt) {
+        m_sampledAt = sampledAt;
+        for (int each = 0; each < barCount; ++each) {
+            m_from[each] = sampledHeight(each, sampledAt - sampleSeconds);
+            m_to[each] = sampledHeight(each, sampledAt);
+        }
+    }
     const double share = std::clamp((time - sampledAt) / sampleSeconds, 0.0, 1.0);
-    return std::lerp(sampledHeight(bar, sampledAt - sampleSeconds), sampledHeight(bar, sampledAt),
-                     share * share * (3 - 2 * share));
+    return std::lerp(m_from[bar], m_to[bar], share * share * (3 - 2 * share));
 }
 
 EqualizerCanvas::Lengths EqualizerCanvas::lengthsAt(double time) {
+    Samples samples;
+    return lengthsAt(time, samples);
+}
+
+EqualizerCanvas::Lengths EqualizerCanvas::lengthsAt(double time, Samples& samples) {
     Lengths lengths;
     for (int bar = 0; bar < barCount; ++bar)
-        lengths[bar] = std::round(barHeight(bar, time) * stepsPerPoint) / stepsPerPoint;
+        lengths[bar] = std::round(samples.heightAt(bar, time) * stepsPerPoint) / stepsPerPoint;
     return lengths;
 }
 
@@ -55,7 +72,7 @@ PainterNode::Paint EqualizerCanvas::paintOf(const Lengths& lengths) const {
 // with no bar moved is not drawn again.
 void EqualizerCanvas::follow(double time) {
     m_time = time;
-    const Lengths lengths = lengthsAt(time);
+    const Lengths lengths = lengthsAt(time, m_samples);
     if (lengths == m_shown && m_pane.isShowing())
         return;
     m_shown = lengths;
@@ -64,6 +81,6 @@ void EqualizerCanvas::follow(double time) {
 
 QSGNode* EqualizerCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     PainterNode& painted = PainterNode::of(node, *window());
-    painted.setPaint(boundingRect(), paintOf(lengthsAt(m_time)));
+    painted.setPaint(boundingRect(), paintOf(lengthsAt(m_time, m_samples)));
     return &painted;
 }

@@ -8,6 +8,7 @@
 #include <QQuickItem>
 
 #include <array>
+#include <limits>
 #include <memory>
 
 /// Four bars that dance to the clock.
@@ -37,6 +38,17 @@ signals:
     void lookChanged();
 
 private:
+    /// The heights sampled on either side of a time, kept while the time stays between them.
+    class Samples {
+    public:
+        double heightAt(int bar, double time);
+
+    private:
+        double m_sampledAt = std::numeric_limits<double>::quiet_NaN();
+        Lengths m_from{}, m_to{};
+    };
+
+    static Lengths lengthsAt(double time, Samples& samples);
     void componentComplete() override {
         QQuickItem::componentComplete();
         m_follower.start();
@@ -47,6 +59,7 @@ private:
     void follow(double time);
 
     double m_time = 0;
+    Samples m_samples;
     /// What its own window shows, while it shows.
     Lengths m_shown{};
     // Shared with the paints, which the window may hold after the item has gone.
