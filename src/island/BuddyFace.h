@@ -33,6 +33,7 @@ private:
 
     int m_mood = 0;
     FacePose m_pose;
+    FaceWatch m_watch;
     Clock::Timer m_nextPose;
     Clock::Timer m_frames;
     // Shared with the paints, which the window may hold after the item has gone.

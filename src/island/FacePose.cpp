@@ -83,3 +83,54 @@ FacePose FacePose::at(IslandMood mood, double time, double look) {
     }
     return {eye(4.5, 8), {look, 0}, Ink::primary()};
 }
+
+namespace {
+
+/// How often a resting idle face looks for the pointer, which is also the oldest reading that the frames of a
+/// blink show. Shorter than a blink, so that a mood that changes in time is seen before it has.
+constexpr double lookSeconds = 0.25;
+
+/// Steps finer than an eighth of a point cannot be seen, and each would cost a frame.
+double coarse(double value) {
+    return std::round(value * 8) / 8;
+}
+
+bool onlyBlinks(IslandMood mood) {
+    return mood == IslandMood::idle || mood == IslandMood::focused || mood == IslandMood::alert;
+}
+
+} // namespace
+
+double FaceWatch::look(IslandMood mood, double time) {
+    if (mood != IslandMood::idle) {
+        m_hasLook = false;
+        return 0;
+    }
+    // Each time the face wakes from rest it reads the pointer; the frames of a blink show that reading.
+    if (!m_hasLook || !m_isFollowing || time - m_lookTime >= lookSeconds || time < m_lookTime) {
+        m_look = m_glance();
+        m_lookTime = time;
+        m_hasLook = true;
+    }
+    return m_look;
+}
+
+FaceWatch::Step FaceWatch::at(IslandMood mood, double time) {
+    const double glance = look(mood, time);
+    const FacePose exact = FacePose::at(mood, time, glance);
+    FacePose pose = exact;
+    pose.offset = {coarse(pose.offset.x()), coarse(pose.offset.y())};
+    pose.eye.setHeight(coarse(pose.eye.height()));
+    Step step{pose, pose != m_pose};
+    m_pose = pose;
+
+    if (onlyBlinks(mood)) {
+        // Timers count whole milliseconds, so a blink that begins within one begins now.
+        if (const double wait = FacePose::nextBlink(time) - time; wait >= 0.001)
+            step.stillFor = mood == IslandMood::idle ? std::min(wait, lookSeconds) : wait;
+    } else if (!step.hasMoved && exact == FacePose::at(mood, time + lookSeconds, glance)) {
+        step.stillFor = lookSeconds;
+    }
+    m_isFollowing = step.stillFor == 0;
+    return step;
+}

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QRectF>
 
+#include <functional>
+
 /// The mood face at one moment: a pure function of the mood, the time and the pointer.
 struct FacePose {
     QSizeF eye;
@@ -21,4 +23,31 @@ struct FacePose {
     static double nextBlink(double time);
 
     bool operator==(const FacePose&) const = default;
+};
+
+/// What the face shows at each moment it wakes, and how long that stays, reading the pointer no more often
+/// than the eyes can follow it.
+class FaceWatch {
+public:
+    /// `glance` reads the pointer's look offset now.
+    explicit FaceWatch(std::function<double()> glance) : m_glance(std::move(glance)) {}
+
+    struct Step {
+        /// Rounded to what can be seen.
+        FacePose pose;
+        bool hasMoved = false;
+        /// Seconds that the pose stays as it is; 0 while it moves from frame to frame.
+        double stillFor = 0;
+    };
+    Step at(IslandMood mood, double time);
+
+private:
+    double look(IslandMood mood, double time);
+
+    std::function<double()> m_glance;
+    FacePose m_pose;
+    double m_look = 0;
+    double m_lookTime = 0;
+    bool m_hasLook = false;
+    bool m_isFollowing = false;
 };

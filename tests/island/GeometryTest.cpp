@@ -66,6 +66,85 @@ TEST(FacePose, DozesAndGlancesByItsMood) {
     EXPECT_EQ(FacePose::at(IslandMood::alert, 2, 1.8).offset.x(), 0);
 }
 
+namespace {
+
+/// A face as the island runs it: asleep for as long as it is told, else woken by every frame.
+struct WatchedFace {
+    double look = 0;
+    int reads = 0;
+    FaceWatch watch{[this] {
+        ++reads;
+        return look;
+    }};
+    double time = 1000;
+
+    FaceWatch::Step wake(IslandMood mood) {
+        const FaceWatch::Step step = watch.at(mood, time);
+        time += step.stillFor > 0 ? std::ceil(step.stillFor * 1000) / 1000 : 1 / 60.0;
+        return step;
+    }
+};
+
+} // namespace
+
+TEST(FaceWatch, ReadsThePointerOncePerWakeAndRestsUntilTheBlink) {
+    for (const IslandMood mood : {IslandMood::idle, IslandMood::focused}) {
+        WatchedFace face;
+        int wakes = 0;
+        while (face.time < 1030) {
+            const double time = face.time, blink = FacePose::nextBlink(time);
+            const int reads = face.reads;
+            const FaceWatch::Step step = face.wake(mood);
+            ++wakes;
+            ASSERT_LE(face.reads - reads, mood == IslandMood::idle ? 1 : 0) << time;
+            if (step.stillFor == 0) {
+                // Frames only from the moment that the eyes begin to close.
+                ASSERT_LT(blink - time, 0.001) << time;
+                continue;
+            }
+            const double expected = mood == IslandMood::idle ? std::min(blink - time, 0.25) : blink - time;
+            ASSERT_DOUBLE_EQ(step.stillFor, expected) << time;
+            for (double t = time; t < time + step.stillFor; t += 0.005)
+                ASSERT_EQ(FacePose::at(mood, t, 0).eye, step.pose.eye) << t;
+        }
+        // Resting between blinks, an idle face reads four times a second and a focused one not at all.
+        EXPECT_LE(face.reads, 30 * 4 + 30) << int(mood);
+        EXPECT_LT(wakes, mood == IslandMood::idle ? 800 : 700) << int(mood);
+    }
+}
+
+TEST(FaceWatch, FollowsAPointerThatMovesAtRestAndInABlink) {
+    WatchedFace face;
+    face.time = FacePose::nextBlink(1000) + 1; // past the blink, and resting
+    while (face.watch.at(IslandMood::idle, face.time).stillFor == 0)
+        face.time += 1 / 60.0;
+    face.look = 1.5;
+    FaceWatch::Step step = face.wake(IslandMood::idle);
+    for (int i = 0; i < 20 && step.pose.offset.x() == 0; ++i)
+        step = face.wake(IslandMood::idle);
+    EXPECT_EQ(step.pose.offset.x(), 1.5);
+    EXPECT_TRUE(step.hasMoved);
+
+    // In a blink the frames show the last reading until it is a rest old, then read again once.
+    face.time = FacePose::nextBlink(face.time);
+    face.wake(IslandMood::idle);
+    const int reads = face.reads;
+    const double blinkBegan = face.time;
+    face.look = -0.5;
+    while (face.time - blinkBegan < 0.2) {
+        EXPECT_EQ(face.wake(IslandMood::idle).pose.offset.x(), 1.5) << face.time - blinkBegan;
+    }
+    while (face.time - blinkBegan < 0.3)
+        step = face.wake(IslandMood::idle);
+    EXPECT_EQ(step.pose.offset.x(), -0.5);
+    EXPECT_EQ(face.reads, reads + 1);
+
+    // Only the idle face looks.
+    step = face.wake(IslandMood::focused);
+    EXPECT_EQ(step.pose.offset.x(), 0);
+    EXPECT_EQ(face.reads, reads + 1);
+}
+
 TEST(Confetti, EachBurstHasItsOwnPatternAndFallsOutOfTheField) {
     const auto burst = [](int id, double seconds) { return ConfettiCanvas::burst(id, {600, 460}, seconds); };
     EXPECT_EQ(burst(1, 0.5).size(), 46);
