@@ -28,6 +28,7 @@ BuddyFace::BuddyFace() : m_watch(glance) {
 
 void BuddyFace::componentComplete() {
     QQuickItem::componentComplete();
+    m_watch.setHearsMoves(KitEngine::of(*this).pointerMoves() != nullptr);
     pose();
 }
 
@@ -40,6 +41,15 @@ void BuddyFace::pose() {
         m_pose = step.pose;
         m_pane.update(boundingRect(), paintOfNow());
     }
+
+    if (!step.listens)
+        m_nextMove.reset();
+    else if (!m_nextMove)
+        m_nextMove = KitEngine::of(*this).pointerMoves()->nextMove([this] {
+            m_nextMove.reset();
+            m_watch.pointerMoved();
+            this->pose();
+        });
 
     // While it moves it keeps to the frames of the rest of the island, so that they are drawn together.
     if (step.stillFor > 0) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -103,12 +104,22 @@ bool onlyBlinks(IslandMood mood) {
 
 double FaceWatch::look(IslandMood mood, double time) {
     if (mood != IslandMood::idle) {
-        m_hasLook = false;
+        m_hasLook = m_heardMove = m_isPolling = false;
         return 0;
     }
-    // Each time the face wakes from rest it reads the pointer; the frames of a blink show that reading.
-    if (!m_hasLook || !m_isFollowing || time - m_lookTime >= lookSeconds || time < m_lookTime) {
-        m_look = m_glance();
+    const bool heardMove = std::exchange(m_heardMove, false);
+    const bool isLooking = !m_hearsMoves || m_isPolling;
+    // Each time the face wakes from rest it reads the pointer; the frames of a blink show that reading until
+    // it is a rest old. A face that hears moves rests until its blink, which still finds a pointer that was
+    // put somewhere without moving.
+    if (heardMove || !m_hasLook || !m_isFollowing || (isLooking && time - m_lookTime >= lookSeconds) ||
+        time < m_lookTime) {
+        const double look = m_glance();
+        // The first reading after a move never ends the looking, so that moves are heard at most a few
+        // times a second.
+        if (m_hearsMoves)
+            m_isPolling = heardMove || (m_hasLook && look != m_look);
+        m_look = look;
         m_lookTime = time;
         m_hasLook = true;
     }
@@ -124,10 +135,12 @@ FaceWatch::Step FaceWatch::at(IslandMood mood, double time) {
     Step step{pose, pose != m_pose};
     m_pose = pose;
 
+    const bool polls = mood == IslandMood::idle && (!m_hearsMoves || m_isPolling);
+    step.listens = mood == IslandMood::idle && m_hearsMoves && !m_isPolling;
     if (onlyBlinks(mood)) {
         // Timers count whole milliseconds, so a blink that begins within one begins now.
         if (const double wait = FacePose::nextBlink(time) - time; wait >= 0.001)
-            step.stillFor = mood == IslandMood::idle ? std::min(wait, lookSeconds) : wait;
+            step.stillFor = polls ? std::min(wait, lookSeconds) : wait;
     } else if (!step.hasMoved && exact == FacePose::at(mood, time + lookSeconds, glance)) {
         step.stillFor = lookSeconds;
     }

@@ -38,8 +38,14 @@ public:
         bool hasMoved = false;
         /// Seconds that the pose stays as it is; 0 while it moves from frame to frame.
         double stillFor = 0;
+        /// Whether the face wants to hear the pointer's next move.
+        bool listens = false;
     };
     Step at(IslandMood mood, double time);
+
+    /// Where the pointer's moves are heard, an idle face looks for it only after one, until it stands still.
+    void setHearsMoves(bool hears) { m_hearsMoves = hears; }
+    void pointerMoved() { m_heardMove = true; }
 
 private:
     double look(IslandMood mood, double time);
@@ -50,4 +56,8 @@ private:
     double m_lookTime = 0;
     bool m_hasLook = false;
     bool m_isFollowing = false;
+    bool m_hearsMoves = false;
+    bool m_heardMove = false;
+    /// Since a move was heard, and until a reading shows that the pointer stands still.
+    bool m_isPolling = false;
 };

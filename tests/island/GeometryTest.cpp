@@ -3,6 +3,7 @@
 #include "island/IslandLayout.h"
 #include "island/NotchGeometry.h"
 #include "island/NotchShape.h"
+#include "platform/PointerMoves.h"
 #include "support/Testing.h"
 
 TEST(NotchGeometry, PrefersTheScreenWithAHousingAndMeasuresIt) {
@@ -143,6 +144,70 @@ TEST(FaceWatch, FollowsAPointerThatMovesAtRestAndInABlink) {
     step = face.wake(IslandMood::focused);
     EXPECT_EQ(step.pose.offset.x(), 0);
     EXPECT_EQ(face.reads, reads + 1);
+}
+
+TEST(FaceWatch, HearingMovesItLooksAfterOneUntilThePointerStandsStill) {
+    WatchedFace face;
+    face.watch.setHearsMoves(true);
+    FaceWatch::Step step;
+    while (face.time < 1010) {
+        const double time = face.time;
+        step = face.wake(IslandMood::idle);
+        ASSERT_TRUE(step.listens);
+        if (step.stillFor > 0) {
+            ASSERT_DOUBLE_EQ(step.stillFor, FacePose::nextBlink(time) - time) << time;
+        }
+    }
+    EXPECT_LE(face.reads, 1 + 5); // and once at each blink
+
+    // A move is read at once; then the face looks four times a second for as long as the pointer moves.
+    const int still = face.reads;
+    face.look = 1.5;
+    face.watch.pointerMoved();
+    step = face.wake(IslandMood::idle);
+    EXPECT_EQ(face.reads, still + 1);
+    EXPECT_EQ(step.pose.offset.x(), 1.5);
+    EXPECT_FALSE(step.listens);
+    const double moved = face.time;
+    while (face.time - moved < 1) {
+        face.look = 1.5 - (face.time - moved);
+        step = face.wake(IslandMood::idle);
+        ASSERT_FALSE(step.listens) << face.time - moved;
+    }
+    EXPECT_LE(face.reads, still + 1 + 4 + 2);
+    const int reads = face.reads;
+    while (!step.listens && face.time - moved < 2)
+        step = face.wake(IslandMood::idle);
+    EXPECT_TRUE(step.listens);
+    EXPECT_LE(face.reads, reads + 2);
+    EXPECT_EQ(step.pose.offset.x(), std::round(face.look * 8) / 8);
+}
+
+TEST(PointerMoves, RunsEachWaitOnceAndWatchesOnlyWhileOneWaits) {
+    struct Moves : PointerMoves {
+        bool watches = false;
+        void setWatches(bool value) override { watches = value; }
+        using PointerMoves::moved;
+    } moves;
+    int heard = 0;
+    auto first = moves.nextMove([&] { ++heard; });
+    auto second = moves.nextMove([&] { heard += 10; });
+    EXPECT_TRUE(moves.watches);
+    second.reset();
+    EXPECT_TRUE(moves.watches);
+    moves.moved();
+    moves.moved();
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(moves.watches);
+
+    // A wait made while the last one runs is heard at the next move.
+    first = moves.nextMove([&] { first = moves.nextMove([&] { heard += 100; }); });
+    moves.moved();
+    EXPECT_TRUE(moves.watches);
+    moves.moved();
+    EXPECT_EQ(heard, 101);
+    first.reset();
+    EXPECT_FALSE(moves.watches);
 }
 
 TEST(Confetti, EachBurstHasItsOwnPatternAndFallsOutOfTheField) {
