@@ -88,7 +88,8 @@ FacePose FacePose::at(IslandMood mood, double time, double look) {
 namespace {
 
 /// How often a resting idle face looks for the pointer, which is also the oldest reading that the frames of a
-/// blink show. Shorter than a blink, so that a mood that changes in time is seen before it has.
+/// blink show; and how far ahead a face that moves by itself looks before it rests: shorter than a blink, so
+/// that looking this far ahead misses none.
 constexpr double lookSeconds = 0.25;
 
 /// Steps finer than an eighth of a point cannot be seen, and each would cost a frame.
