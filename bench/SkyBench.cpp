@@ -5,6 +5,7 @@
 #include "island/IslandController.h"
 #include "kit/KitEngine.h"
 #include "linux/X11Panel.h"
+#include "linux/X11PointerMoves.h"
 #include "support/FakeServices.h"
 #include "tools/weather/ForecastAnswer.h"
 #include "tools/weather/WeatherTool.h"
@@ -18,6 +19,7 @@ namespace {
 struct OnTheDesktop : FakeServices {
     SystemClock clock;
     X11PanelMaker panels;
+    X11PointerMoves pointerMoves;
     const Services services = Services::of(*this);
 };
 
@@ -33,6 +35,7 @@ TEST(Sky, ClosedIsland) {
     OnTheDesktop desktop;
     const ToolCatalog catalog(desktop.services);
     KitEngine engine(desktop.clock, desktop.workspace, desktop.pasteReader, desktop.selectionReader);
+    engine.setPointerMoves(&desktop.pointerMoves);
     const IslandController island({.frame = {0, 0, 1280, 800}}, catalog.registry(), desktop.services, {},
                                   engine);
 

@@ -67,6 +67,7 @@ int AppDelegate::main(char* programName) {
 }
 
 AppDelegate::AppDelegate() {
+    m_engine.setPointerMoves(&m_linux.pointerMoves);
     buildStatusItem();
     rebuildIsland();
     observeScreens();

@@ -27,6 +27,7 @@
 #include "linux/X11ColorSampler.h"
 #include "linux/X11Panel.h"
 #include "linux/X11PasteboardReader.h"
+#include "linux/X11PointerMoves.h"
 #include "linux/X11ScreenCover.h"
 #include "linux/XdgWorkspace.h"
 
@@ -51,6 +52,7 @@ struct LinuxServices {
     X11PanelMaker panels;
     QtPasteboard pasteboard;
     X11PasteboardReader pasteboardReader;
+    X11PointerMoves pointerMoves;
     /// The text fields' own, for pastes of up to 32 MB.
     X11PasteboardReader pasteReader{32 << 20};
     /// Theirs for the middle button, which pastes what is selected.

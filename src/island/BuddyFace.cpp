@@ -1,6 +1,5 @@
 #include "island/BuddyFace.h"
 
-#include "core/Assign.h"
 #include "kit/KitEngine.h"
 #include "kit/Symbols.h"
 
@@ -8,33 +7,20 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cmath>
+
 namespace {
 
 constexpr double eyeGap = 5;
-/// Shorter than a blink, so that looking this far ahead misses none.
-constexpr auto restTime = 250ms;
 
 double glance() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? FacePose::lookOffset(QCursor::pos().x(), screen->geometry()) : 0;
 }
 
-/// Steps finer than an eighth of a point cannot be seen, and each would cost a frame.
-double coarse(double value) {
-    return std::round(value * 8) / 8;
-}
-
-/// The idle face looks for the pointer; a face that only blinks sleeps until its next blink.
-Clock::Duration restingTime(IslandMood mood, double time) {
-    if (mood != IslandMood::focused && mood != IslandMood::alert)
-        return restTime;
-    const double wait = FacePose::nextBlink(time) - time;
-    return std::max(restTime, Clock::Duration(qint64(std::floor(wait * 1000))));
-}
-
 } // namespace
 
-BuddyFace::BuddyFace() {
+BuddyFace::BuddyFace() : m_watch(glance) {
     setFlag(ItemHasContents);
     setImplicitSize(26, 14);
     connect(this, &BuddyFace::moodChanged, this, &BuddyFace::pose);
@@ -42,6 +28,7 @@ BuddyFace::BuddyFace() {
 
 void BuddyFace::componentComplete() {
     QQuickItem::componentComplete();
+    m_watch.setHearsMoves(KitEngine::of(*this).pointerMoves() != nullptr);
     pose();
 }
 
@@ -49,21 +36,26 @@ void BuddyFace::pose() {
     if (!isComponentComplete())
         return;
     Clock& clock = KitEngine::of(*this).clock();
-    const auto mood = IslandMood(m_mood);
-    const double time = clock.referenceSeconds(), look = mood == IslandMood::idle ? glance() : 0;
-    const FacePose exact = FacePose::at(mood, time, look);
-
-    FacePose pose = exact;
-    pose.offset = {coarse(pose.offset.x()), coarse(pose.offset.y())};
-    pose.eye.setHeight(coarse(pose.eye.height()));
-    const bool hasMoved = assign(m_pose, pose);
-    if (hasMoved)
+    const FaceWatch::Step step = m_watch.at(IslandMood(m_mood), clock.referenceSeconds());
+    if (step.hasMoved) {
+        m_pose = step.pose;
         m_pane.update(boundingRect(), paintOfNow());
+    }
+
+    if (!step.listens)
+        m_nextMove.reset();
+    else if (!m_nextMove)
+        m_nextMove = KitEngine::of(*this).pointerMoves()->nextMove([this] {
+            m_nextMove.reset();
+            m_watch.pointerMoved();
+            this->pose();
+        });
 
     // While it moves it keeps to the frames of the rest of the island, so that they are drawn together.
-    if (!hasMoved && exact == FacePose::at(mood, time + restTime / 1.0s, look)) {
+    if (step.stillFor > 0) {
         m_frames.reset();
-        m_nextPose = clock.delay(restingTime(mood, time), [this] { this->pose(); });
+        const auto wait = Clock::Duration(qint64(std::ceil(step.stillFor * 1000)));
+        m_nextPose = clock.delay(wait, [this] { this->pose(); });
     } else if (!m_frames) {
         m_nextPose.reset();
         m_frames = KitEngine::of(*this).frames().subscribe([this](double) { this->pose(); });

@@ -4,6 +4,7 @@
 #include "island/FacePose.h"
 #include "kit/FramePane.h"
 #include "kit/RoundedRectStamps.h"
+#include "platform/PointerMoves.h"
 
 #include <QQuickItem>
 
@@ -33,8 +34,10 @@ private:
 
     int m_mood = 0;
     FacePose m_pose;
+    FaceWatch m_watch;
     Clock::Timer m_nextPose;
     Clock::Timer m_frames;
+    std::unique_ptr<PointerMoves::Wait> m_nextMove;
     // Shared with the paints, which the window may hold after the item has gone.
     const std::shared_ptr<RoundedRectStamps> m_stamps = std::make_shared<RoundedRectStamps>();
     FramePane m_pane{*this};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -82,4 +83,68 @@ FacePose FacePose::at(IslandMood mood, double time, double look) {
         break;
     }
     return {eye(4.5, 8), {look, 0}, Ink::primary()};
+}
+
+namespace {
+
+/// How often a resting idle face looks for the pointer, which is also the oldest reading that the frames of a
+/// blink show; and how far ahead a face that moves by itself looks before it rests: shorter than a blink, so
+/// that looking this far ahead misses none.
+constexpr double lookSeconds = 0.25;
+
+/// Steps finer than an eighth of a point cannot be seen, and each would cost a frame.
+double coarse(double value) {
+    return std::round(value * 8) / 8;
+}
+
+bool onlyBlinks(IslandMood mood) {
+    return mood == IslandMood::idle || mood == IslandMood::focused || mood == IslandMood::alert;
+}
+
+} // namespace
+
+double FaceWatch::look(IslandMood mood, double time) {
+    if (mood != IslandMood::idle) {
+        m_hasLook = m_heardMove = m_isPolling = false;
+        return 0;
+    }
+    const bool heardMove = std::exchange(m_heardMove, false);
+    const bool isLooking = !m_hearsMoves || m_isPolling;
+    // Each time the face wakes from rest it reads the pointer; the frames of a blink show that reading until
+    // it is a rest old. A face that hears moves rests until its blink, which still finds a pointer that was
+    // put somewhere without moving.
+    if (heardMove || !m_hasLook || !m_isFollowing || (isLooking && time - m_lookTime >= lookSeconds) ||
+        time < m_lookTime) {
+        const double look = m_glance();
+        // The first reading after a move never ends the looking, so that moves are heard at most a few
+        // times a second.
+        if (m_hearsMoves)
+            m_isPolling = heardMove || (m_hasLook && look != m_look);
+        m_look = look;
+        m_lookTime = time;
+        m_hasLook = true;
+    }
+    return m_look;
+}
+
+FaceWatch::Step FaceWatch::at(IslandMood mood, double time) {
+    const double glance = look(mood, time);
+    const FacePose exact = FacePose::at(mood, time, glance);
+    FacePose pose = exact;
+    pose.offset = {coarse(pose.offset.x()), coarse(pose.offset.y())};
+    pose.eye.setHeight(coarse(pose.eye.height()));
+    Step step{pose, pose != m_pose};
+    m_pose = pose;
+
+    const bool polls = mood == IslandMood::idle && (!m_hearsMoves || m_isPolling);
+    step.listens = mood == IslandMood::idle && m_hearsMoves && !m_isPolling;
+    if (onlyBlinks(mood)) {
+        // Timers count whole milliseconds, so a blink that begins within one begins now.
+        if (const double wait = FacePose::nextBlink(time) - time; wait >= 0.001)
+            step.stillFor = polls ? std::min(wait, lookSeconds) : wait;
+    } else if (!step.hasMoved && exact == FacePose::at(mood, time + lookSeconds, glance)) {
+        step.stillFor = lookSeconds;
+    }
+    m_isFollowing = step.stillFor == 0;
+    return step;
 }

@@ -11,6 +11,7 @@
 
 class Clock;
 class PasteboardReader;
+class PointerMoves;
 class Workspace;
 
 /// The QML engine of all views, with what the kit's controls need from outside.
@@ -43,6 +44,9 @@ public:
     Overlays& overlays() const { return m_overlays; }
     Pasting& pasting() const { return m_pasting; }
     FrameTicker& frames() const { return m_frames; }
+    /// Null where the pointer's moves cannot be heard, and views that follow it have to look for it.
+    PointerMoves* pointerMoves() const { return m_pointerMoves; }
+    void setPointerMoves(PointerMoves* moves) { m_pointerMoves = moves; }
 
 private:
     Clock& m_clock;
@@ -52,4 +56,5 @@ private:
     // Its subscribers are items of this engine, which go before its children.
     FrameTicker& m_frames = *new FrameTicker(m_clock, this);
     std::map<QString, QQmlComponent> m_compiled;
+    PointerMoves* m_pointerMoves = nullptr;
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "linux/XConnection.h"
+#include "platform/PointerMoves.h"
+
+#include <optional>
+
+/// Hears the pointer's moves on X11 as raw motion, which the server reports wherever the pointer is.
+class X11PointerMoves final : public PointerMoves {
+private:
+    void setWatches(bool watches) override;
+
+    // Opened at the first wait, on a connection of its own so that its events disturb nobody else's.
+    std::optional<XConnection> m_x;
+};
