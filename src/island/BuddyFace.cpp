@@ -28,7 +28,8 @@ BuddyFace::BuddyFace() : m_watch(glance) {
 
 void BuddyFace::componentComplete() {
     QQuickItem::componentComplete();
-    m_watch.setHearsMoves(KitEngine::of(*this).pointerMoves() != nullptr);
+    PointerMoves* moves = KitEngine::of(*this).pointerMoves();
+    m_watch.setHearsMoves(moves && moves->hearsMoves());
     pose();
 }
 

@@ -6,6 +6,7 @@
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSysInfo>
 
 #include <xcb/xcb.h>
 
@@ -104,15 +105,17 @@ private:
         m_frame.paint(painter);
     }
 
-    /// Whether the server takes the window's picture as a QImage keeps it: 32 bits a pixel, lowest byte
-    /// first.
+    /// Whether the server takes the window's picture as a QImage keeps it: 32 bits a pixel, in this
+    /// machine's byte order.
     bool takesImages() {
         if (m_depth < 0) {
             m_depth = 0;
             const auto geometry =
                 xcb_get_geometry_reply(m_x, xcb_get_geometry(m_x, xcb_window_t(winId())), nullptr);
             const xcb_setup_t* setup = xcb_get_setup(m_x);
-            if (geometry && setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST &&
+            const uint8_t order = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? XCB_IMAGE_ORDER_LSB_FIRST
+                                                                                : XCB_IMAGE_ORDER_MSB_FIRST;
+            if (geometry && setup->image_byte_order == order &&
                 (geometry->depth == 24 || geometry->depth == 32)) {
                 for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem;
                      xcb_format_next(&format))

@@ -15,6 +15,9 @@ public:
 
     virtual ~PointerMoves() = default;
 
+    /// Whether moves are heard at all; where they are not, a wait is never answered.
+    virtual bool hearsMoves() { return true; }
+
     /// `moved` runs once, at the next move, unless the wait is reset first.
     [[nodiscard]] std::unique_ptr<Wait> nextMove(std::function<void()> moved) {
         auto entry = std::make_shared<Entry>(std::move(moved));
