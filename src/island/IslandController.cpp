@@ -3,6 +3,7 @@
 #include "core/Assign.h"
 #include "framework/Services.h"
 #include "framework/ToolRegistry.h"
+#include "island/TabSymbol.h"
 #include "kit/KitEngine.h"
 #include "kit/Symbols.h"
 #include "platform/Haptics.h"
@@ -20,9 +21,6 @@ namespace {
 constexpr auto closeDelay = 350ms;
 constexpr auto releaseDelay = 2s;
 constexpr auto warmUpDelay = 1s;
-/// The size and weight at which the tab row draws its tools' symbols.
-constexpr double tabSymbolSize = 13;
-constexpr int tabSymbolWeight = QFont::DemiBold;
 constexpr QRect wholePanel({}, IslandLayout::panelSize);
 
 } // namespace
@@ -172,7 +170,7 @@ void IslandController::buildContentAfterFirstFrame() {
 void IslandController::warmUp() {
     QFontDatabase::families();
     for (const IslandTool* tool : m_registry.visibleTabs())
-        Symbols::prepare(tool->symbol(), tabSymbolSize, tabSymbolWeight, m_window.devicePixelRatio());
+        Symbols::prepare(tool->symbol(), TabSymbol::size, TabSymbol::weight, m_window.devicePixelRatio());
     m_engine.keepCompiled("Island/ExpandedIslandContent");
     if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())
         m_engine.keepCompiled(page.component);

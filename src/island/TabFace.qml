@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrin.Island
 import Tavrin.Kit
 
 // A symbol over a line of text, as every button of the tab row has.
@@ -14,8 +15,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 7
         height: 15
-        size: 13
-        weight: Font.DemiBold
+        size: TabSymbol.size
+        weight: TabSymbol.weight
         color: label.color
     }
 
