@@ -34,11 +34,14 @@ function(tavrin_folder name)
         # The generated type registration includes headers by their bare names.
         target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
         qt_add_qml_module(${target}
-            URI Tavrin.${arg_QML} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT NO_IMPORT_SCAN
+            URI Tavrin.${arg_QML} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT NO_IMPORT_SCAN NO_PLUGIN
             OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Tavrin/${arg_QML}
             QML_FILES ${views} RESOURCES ${resources})
-        # Whoever links the folder gets its module too.
-        target_link_libraries(${target} INTERFACE ${target}plugin)
+        # Whoever links the folder gets its module too. The module registers its types as the program starts, so it
+        # needs no plugin; nothing else refers to that registration, though, and the linker would leave it out.
+        string(REPLACE "." "_" registration "qml_register_types_Tavrin.${arg_QML}")
+        string(LENGTH ${registration} length)
+        target_link_options(${target} INTERFACE "LINKER:--undefined=_Z${length}${registration}v")
     endif()
 endfunction()
 

@@ -37,6 +37,9 @@ public:
     /// Whether the tool has a window of the desktop's open, which the island must not cover.
     virtual bool showsDialog() const { return false; }
     virtual View expandedView() const { return {}; }
+    /// Renders ahead, once soon after launch, pictures that the page draws when it first shows, so that its
+    /// first showing is not slower than the later ones.
+    virtual void prepareExpandedView(double /*pixelRatio*/) const {}
 
 signals:
     /// Something about the tool has changed; observers read again what they show.

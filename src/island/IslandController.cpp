@@ -164,13 +164,19 @@ void IslandController::buildContentAfterFirstFrame() {
 
 // Once, soon after launch: the first opening would otherwise wait for the open island's types and the
 // selected page's to be compiled, for the desktop's typefaces to be listed (fontconfig reads its whole
-// configuration for that, a third of the first opening's work) and for the tab row's symbols to be rendered
-// from their icons, and be slower than all others. The list costs the closed island about a megabyte and the
-// symbols a few hundred kilobytes; loading the faces as well would cost it megabytes all day.
+// configuration for that, a third of the first opening's work), for the tab row's and the page's symbols to
+// be rendered from their icons and for QML's tables of the enumerations that the views name, and be slower
+// than all others. The list costs the closed island about a megabyte, the symbols and the tables a few
+// hundred kilobytes; loading the faces as well would cost it megabytes all day.
 void IslandController::warmUp() {
     QFontDatabase::families();
+    const double ratio = m_window.devicePixelRatio();
     for (const IslandTool* tool : m_registry.visibleTabs())
-        Symbols::prepare(tool->symbol(), TabSymbol::size, TabSymbol::weight, m_window.devicePixelRatio());
+        Symbols::prepare(tool->symbol(), TabSymbol::size, TabSymbol::weight, ratio);
+    Symbols::prepare(TabSymbol::allTools(), TabSymbol::size, TabSymbol::weight, ratio);
+    m_registry.selectedTool().prepareExpandedView(ratio);
+    QQmlComponent enums(&m_engine, KitEngine::componentUrl("Island/EnumsAhead"));
+    delete enums.create();
     m_engine.keepCompiled("Island/ExpandedIslandContent");
     if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())
         m_engine.keepCompiled(page.component);

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrin.Island
 import Tavrin.Kit
 
 // The last button of the tab row, with the number of tools that have no tab.
@@ -15,7 +16,7 @@ PlainButton {
     label: `Show all tools, ${count} more`
     help: "Show all tools"
     contentItem: TabFace {
-        symbol: "square.grid.2x2"
+        symbol: TabSymbol.allTools
         text: `+${root.count} more`
         size: 9
         weight: Font.DemiBold

@@ -12,6 +12,8 @@ class TabSymbol : public QObject {
     QML_SINGLETON
     Q_PROPERTY(double size READ pointSize CONSTANT)
     Q_PROPERTY(int weight READ fontWeight CONSTANT)
+    /// The symbol of the row's last button, which shows all tools.
+    Q_PROPERTY(QString allTools READ allTools CONSTANT)
 
 public:
     static constexpr double size = 13;
@@ -19,4 +21,5 @@ public:
 
     static double pointSize() { return size; }
     static int fontWeight() { return weight; }
+    static QString allTools() { return QStringLiteral("square.grid.2x2"); }
 };

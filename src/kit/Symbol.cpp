@@ -6,9 +6,16 @@ Symbol::Symbol() {
     const auto resize = [this] { setImplicitSize(Symbols::side(m_size), Symbols::side(m_size)); };
     connect(this, &PaintedItem::lookChanged, this, resize);
     resize();
+    // Hidden, it is not drawn, as the window would draw it all the same; it is drawn once it shows.
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible())
+            update();
+    });
 }
 
 void Symbol::paint(QPainter* painter) {
+    if (!isVisible())
+        return;
     if (m_multicolour && Symbols::drawInColour(*painter, m_name, boundingRect().center(), m_size))
         return;
     Symbols::draw(*painter, m_name, boundingRect().center(), m_size, m_weight, m_color);

@@ -86,6 +86,13 @@ TEST_F(Island, ItsContentComesAfterItsFirstOpenFrameAndStaysWhileItReopens) {
     EXPECT_EQ(viewer.find("home page"), page);
 }
 
+// What it prepares soon after launch names only what there is, and leaves it to open as before.
+TEST_F(Island, PreparesItsFirstOpeningSoonAfterLaunch) {
+    clock.advance(1s);
+    open();
+    EXPECT_TRUE(comesToShow("home page"));
+}
+
 TEST_F(Island, LetsItsMovingViewsDrawOnTheirOwnOnlyWhileClosedAndStill) {
     const FrameTicker& frames = engine.frames();
     const auto offered = [&] {

@@ -20,6 +20,20 @@ TEST_F(Controls, EverySymbolHasAnIcon) {
     }
 }
 
+// A hidden symbol is left undrawn until it shows, also when it is an item around it that was hidden.
+TEST_F(Controls, AHiddenSymbolIsDrawnOnceItShows) {
+    QQuickItem& root = stage.showSource(R"(Rectangle {
+        width: 40; height: 40; color: "black"
+        Item {
+            objectName: "box"; anchors.fill: parent; visible: false
+            Symbol { anchors.fill: parent; name: "house"; size: 24 }
+        }
+    })");
+    const QImage hidden = stage.picture();
+    root.findChild<QQuickItem*>("box")->setVisible(true);
+    EXPECT_NE(stage.picture(), hidden);
+}
+
 // Otherwise the desktop's default face is loaded for it alone.
 TEST_F(Controls, ATextThatNamesNoFaceIsSetInTheStandardOne) {
     const QQuickItem& text = stage.showSource(R"(Text { text: "Home" })");

@@ -3,6 +3,8 @@
 #include "core/Assign.h"
 #include "core/Persist.h"
 #include "framework/ToolRegistry.h"
+#include "kit/Symbols.h"
+#include "tools/home/WidgetSymbol.h"
 
 namespace {
 
@@ -31,6 +33,13 @@ HomeTool::HomeTool(const QList<IslandTool*>& sources, Preferences& preferences)
 }
 
 HomeTool::~HomeTool() = default;
+
+// Each widget's header shows its kind's symbol.
+void HomeTool::prepareExpandedView(double pixelRatio) const {
+    for (const Placement& placement : m_layout)
+        Symbols::prepare(WidgetKind::of(placement.widget).symbol, WidgetSymbol::size, WidgetSymbol::weight,
+                         pixelRatio);
+}
 
 void HomeTool::setRegistry(ToolRegistry* registry) {
     m_registry = registry;

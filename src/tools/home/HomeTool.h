@@ -26,6 +26,7 @@ public:
     double islandHeight() const override { return 336; }
     bool keepsIslandOpen() const override { return m_isEditing; }
     View expandedView() const override { return View::of("Home/HomeView", this); }
+    void prepareExpandedView(double pixelRatio) const override;
 
     const HomeEngines& engines() const { return m_engines; }
     void setRegistry(ToolRegistry* registry);

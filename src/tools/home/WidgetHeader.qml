@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrin.Home
 import Tavrin.Kit
 
 // A widget's symbol and title, and a short status at the right.
@@ -14,8 +15,8 @@ Item {
         width: 12
         height: root.height
         name: root.kind.symbol
-        size: 9
-        weight: Font.DemiBold
+        size: WidgetSymbol.size
+        weight: WidgetSymbol.weight
         color: root.kind.color
     }
 
