@@ -13,9 +13,26 @@ XConnection::XConnection() : m_connection(xcb_connect(nullptr, &m_screenNumber))
     m_notifier.setSocket(xcb_get_file_descriptor(m_connection));
     m_notifier.setEnabled(true);
     connect(&m_notifier, &QSocketNotifier::activated, this, [this] { dispatch(xcb_poll_for_event); });
-    // Waiting for a reply also reads events, and those no longer wake the notifier.
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            [this] { dispatch(xcb_poll_for_queued_event); });
+    m_dispatcher = QAbstractEventDispatcher::instance();
+    expectEvents();
+}
+
+// Waiting for a reply, or writing, also reads the events that have come, and those no longer wake the
+// notifier. They are handed out, and what was asked is sent, before the thread sleeps: only after a wake
+// that used the connection, since looking at each connection before every sleep costs the moving island
+// as much as a frame's picture.
+void XConnection::expectEvents() const {
+    if (m_expectsEvents || !m_dispatcher)
+        return;
+    m_expectsEvents = true;
+    auto* self = const_cast<XConnection*>(this);
+    connect(
+        m_dispatcher, &QAbstractEventDispatcher::aboutToBlock, self,
+        [self] {
+            self->m_expectsEvents = false;
+            self->dispatch(xcb_poll_for_queued_event);
+        },
+        Qt::SingleShotConnection);
 }
 
 XConnection::~XConnection() {
@@ -34,6 +51,7 @@ bool XConnection::isAvailable() {
 xcb_atom_t XConnection::atom(const QByteArray& name) {
     xcb_atom_t& atom = m_atoms[name];
     if (atom == XCB_NONE) {
+        expectEvents();
         const auto request = xcb_intern_atom(m_connection, false, quint16(name.size()), name.constData());
         if (const auto reply = xOwned(xcb_intern_atom_reply(m_connection, request, nullptr)))
             atom = reply->atom;
@@ -43,6 +61,7 @@ xcb_atom_t XConnection::atom(const QByteArray& name) {
 
 QByteArray XConnection::property(xcb_window_t window, const QByteArray& name) {
     constexpr quint32 mostWords = 1 << 16;
+    expectEvents();
     const auto request =
         xcb_get_property(m_connection, false, window, atom(name), XCB_ATOM_ANY, 0, mostWords);
     const auto reply = xOwned(xcb_get_property_reply(m_connection, request, nullptr));
@@ -60,6 +79,7 @@ QList<quint32> XConnection::cardinals(xcb_window_t window, const QByteArray& nam
 }
 
 void XConnection::selectEvents(xcb_window_t window, quint32 mask) {
+    expectEvents();
     xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
 }
 
