@@ -5,7 +5,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSocketNotifier>
 
 #include <xcb/xcb.h>
 
@@ -52,13 +51,15 @@ signals:
     void received(const xcb_generic_event_t& event);
 
 private:
+    class Watch;
+
     void dispatch(xcb_generic_event_t* (*next)(xcb_connection_t*));
     void expectEvents() const;
 
     int m_screenNumber = 0;
     xcb_connection_t* const m_connection;
     xcb_window_t m_root = XCB_NONE;
-    QSocketNotifier m_notifier{QSocketNotifier::Read};
+    Watch* m_watch = nullptr;
     QPointer<QAbstractEventDispatcher> m_dispatcher;
     mutable bool m_expectsEvents = false;
     QHash<QByteArray, xcb_atom_t> m_atoms;

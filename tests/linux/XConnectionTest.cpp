@@ -25,31 +25,65 @@ bool whileSleeping(const std::function<bool()>& condition,
     return loop.exec() == 1;
 }
 
+xcb_window_t windowOf(XConnection& x) {
+    const xcb_window_t window = xcb_generate_id(x);
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, window, x.root(), 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    roundTrip(x);
+    return window;
+}
+
+void rename(XConnection& x, xcb_window_t window, const QByteArray& name) {
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        quint32(name.size()), name.constData());
+    roundTrip(x);
+}
+
+/// Counts the changes of the window's properties that the connection hands out.
+struct Listener {
+    explicit Listener(xcb_window_t window) {
+        x->selectEvents(window, XCB_EVENT_MASK_PROPERTY_CHANGE);
+        roundTrip(*x);
+        QObject::connect(&*x, &XConnection::received, [this](const xcb_generic_event_t& event) {
+            changes += XConnection::typeOf(event) == XCB_PROPERTY_NOTIFY;
+        });
+    }
+
+    std::unique_ptr<XConnection> x = std::make_unique<XConnection>();
+    int changes = 0;
+};
+
 } // namespace
 
 // Waiting for a reply reads the events that came before it, and the socket then has nothing left to wake
 // anyone for: the connection must still hand them out, though nothing else happens on it.
 TEST(XConnection, HandsOutTheEventsThatAWaitForAReplyRead) {
-    XConnection watcher, other;
-    const xcb_window_t window = xcb_generate_id(other);
-    xcb_create_window(other, XCB_COPY_FROM_PARENT, window, other.root(), 0, 0, 10, 10, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    roundTrip(other);
-    watcher.selectEvents(window, XCB_EVENT_MASK_PROPERTY_CHANGE);
-    roundTrip(watcher);
-    int changes = 0;
-    QObject::connect(&watcher, &XConnection::received, [&](const xcb_generic_event_t& event) {
-        changes += XConnection::typeOf(event) == XCB_PROPERTY_NOTIFY;
-    });
-    ASSERT_FALSE(whileSleeping([&] { return changes > 0; }, std::chrono::milliseconds(100)));
+    XConnection other;
+    const xcb_window_t window = windowOf(other);
+    Listener watcher(window);
+    ASSERT_FALSE(whileSleeping([&] { return watcher.changes > 0; }, std::chrono::milliseconds(100)));
 
     for (const int wanted : {1, 2}) {
-        const QByteArray name = "name " + QByteArray::number(wanted);
-        xcb_change_property(other, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                            quint32(name.size()), name.constData());
-        roundTrip(other);
-        roundTrip(watcher);
-        EXPECT_TRUE(whileSleeping([&] { return changes == wanted; }))
+        rename(other, window, "name " + QByteArray::number(wanted));
+        roundTrip(*watcher.x);
+        EXPECT_TRUE(whileSleeping([&] { return watcher.changes == wanted; }))
             << "change " << wanted << " was read with a reply and never handed out";
     }
+}
+
+// The connections of a thread are watched together.
+TEST(XConnection, EachHearsItsEventsWhileOthersComeAndGo) {
+    XConnection other;
+    const xcb_window_t window = windowOf(other);
+    auto first = std::make_unique<Listener>(window);
+    Listener second(window);
+
+    rename(other, window, "both");
+    EXPECT_TRUE(whileSleeping([&] { return first->changes == 1 && second.changes == 1; }));
+    first.reset();
+    rename(other, window, "one gone");
+    EXPECT_TRUE(whileSleeping([&] { return second.changes == 2; }));
+    Listener third(window);
+    rename(other, window, "one more");
+    EXPECT_TRUE(whileSleeping([&] { return second.changes == 3 && third.changes == 1; }));
 }
