@@ -145,7 +145,8 @@ private:
                     m_image =
                         QImage(size, m_isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
                 m_image.setDevicePixelRatio(devicePixelRatio());
-                if (!m_isOpaque)
+                // A background of the picture's size is laid over every pixel of it.
+                if (!m_isOpaque && m_frame.background.size() != size)
                     m_image.fill(Qt::transparent);
                 paint(m_image);
                 xcb_put_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(winId()), m_gc, size.width(),

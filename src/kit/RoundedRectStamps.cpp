@@ -35,15 +35,18 @@ void RoundedRectStamps::draw(QPainter& painter, QRectF rect, double radius, QCol
     if (stamp == m_stamps.cend()) {
         if (m_stamps.size() >= stampsKept)
             m_stamps.clear();
-        QImage image(int(std::ceil(key.left + key.width)) + 1, int(std::ceil(key.top + key.height)) + 1,
-                     QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter drawing(&image);
+        // Drawn where the last one was: a new picture would need a paint engine of its own, which costs
+        // more than the drawing.
+        const QSize size(int(std::ceil(key.left + key.width)) + 1, int(std::ceil(key.top + key.height)) + 1);
+        if (m_scratch.width() < size.width() || m_scratch.height() < size.height())
+            m_scratch = QImage(size.expandedTo(m_scratch.size()), QImage::Format_ARGB32_Premultiplied);
+        m_scratch.fill(Qt::transparent);
+        QPainter drawing(&m_scratch);
         drawing.setRenderHint(QPainter::Antialiasing);
         drawing.setTransform(device * QTransform::fromTranslate(-corner.x(), -corner.y()));
         drawDirectly(drawing, rect, radius, colour);
         drawing.end();
-        stamp = m_stamps.insert(key, image);
+        stamp = m_stamps.insert(key, m_scratch.copy(QRect({}, size)));
     }
 
     // Copied pixel for pixel, in device pixels, where the scale of the device undoes exactly.

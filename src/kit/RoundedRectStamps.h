@@ -26,4 +26,5 @@ private:
     };
 
     QHash<Key, QImage> m_stamps;
+    QImage m_scratch;
 };

@@ -1,6 +1,91 @@
 #include "linux/XConnection.h"
 
 #include <QAbstractEventDispatcher>
+#include <QSocketNotifier>
+
+#include <array>
+#include <memory>
+
+#include <sys/epoll.h>
+#include <unistd.h>
+
+/// The connections of one thread, watched through one descriptor: the loop would otherwise poll the socket
+/// of each at every wake, which costs the moving island a tenth of its frames' time.
+class XConnection::Watch {
+public:
+    static Watch& join(XConnection& connection) {
+        Watch*& watch = ofThisThread();
+        if (!watch)
+            watch = new Watch;
+        watch->m_connections.insert(xcb_get_file_descriptor(connection.m_connection), &connection);
+        watch->watch(connection, EPOLL_CTL_ADD);
+        return *watch;
+    }
+
+    void leave(XConnection& connection) {
+        ignore(connection);
+        m_connections.remove(xcb_get_file_descriptor(connection.m_connection));
+        if (!m_connections.isEmpty())
+            return;
+        ofThisThread() = nullptr;
+        if (m_isDispatching)
+            m_isLeft = true;
+        else
+            delete this;
+    }
+
+    /// For a connection that broke: its socket would stay readable.
+    void ignore(XConnection& connection) { watch(connection, EPOLL_CTL_DEL); }
+
+private:
+    Watch() : m_epoll(epoll_create1(EPOLL_CLOEXEC)) {
+        if (m_epoll < 0)
+            return;
+        m_notifier = std::make_unique<QSocketNotifier>(m_epoll, QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
+                         [this] { dispatch(); });
+    }
+    ~Watch() {
+        m_notifier.reset();
+        if (m_epoll >= 0)
+            close(m_epoll);
+    }
+
+    static Watch*& ofThisThread() {
+        thread_local Watch* watch = nullptr;
+        return watch;
+    }
+
+    void watch(XConnection& connection, int operation) const {
+        epoll_event event{.events = EPOLLIN,
+                          .data = {.fd = xcb_get_file_descriptor(connection.m_connection)}};
+        if (m_epoll >= 0)
+            epoll_ctl(m_epoll, operation, event.data.fd, &event);
+    }
+
+    // A connection's user may end it, or another, as it hears an event.
+    void dispatch() {
+        std::array<epoll_event, 16> ready{};
+        const int count = epoll_wait(m_epoll, ready.data(), int(ready.size()), 0);
+        m_isDispatching = true;
+        for (int each = 0; each < count && !m_isLeft; ++each)
+            if (XConnection* connection = m_connections.value(ready[each].data.fd))
+                connection->dispatch(xcb_poll_for_event);
+        m_isDispatching = false;
+        if (!m_isLeft)
+            return;
+        // The notifier is still telling of its activation.
+        m_notifier->setEnabled(false);
+        m_notifier.release()->deleteLater();
+        delete this;
+    }
+
+    const int m_epoll;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    QHash<int, XConnection*> m_connections;
+    bool m_isDispatching = false;
+    bool m_isLeft = false;
+};
 
 XConnection::XConnection() : m_connection(xcb_connect(nullptr, &m_screenNumber)) {
     if (xcb_connection_has_error(m_connection))
@@ -10,16 +95,32 @@ XConnection::XConnection() : m_connection(xcb_connect(nullptr, &m_screenNumber))
         xcb_screen_next(&screens);
     m_root = screens.data->root;
 
-    m_notifier.setSocket(xcb_get_file_descriptor(m_connection));
-    m_notifier.setEnabled(true);
-    connect(&m_notifier, &QSocketNotifier::activated, this, [this] { dispatch(xcb_poll_for_event); });
-    // Waiting for a reply also reads events, and those no longer wake the notifier.
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            [this] { dispatch(xcb_poll_for_queued_event); });
+    m_watch = &Watch::join(*this);
+    m_dispatcher = QAbstractEventDispatcher::instance();
+    expectEvents();
+}
+
+// Waiting for a reply, or writing, also reads the events that have come, and those no longer wake the
+// notifier. They are handed out, and what was asked is sent, before the thread sleeps: only after a wake
+// that used the connection, since looking at each connection before every sleep costs the moving island
+// as much as a frame's picture.
+void XConnection::expectEvents() const {
+    if (m_expectsEvents || !m_dispatcher)
+        return;
+    m_expectsEvents = true;
+    auto* self = const_cast<XConnection*>(this);
+    connect(
+        m_dispatcher, &QAbstractEventDispatcher::aboutToBlock, self,
+        [self] {
+            self->m_expectsEvents = false;
+            self->dispatch(xcb_poll_for_queued_event);
+        },
+        Qt::SingleShotConnection);
 }
 
 XConnection::~XConnection() {
-    m_notifier.setEnabled(false);
+    if (m_watch)
+        m_watch->leave(*this);
     xcb_flush(m_connection);
     xcb_disconnect(m_connection);
 }
@@ -34,6 +135,7 @@ bool XConnection::isAvailable() {
 xcb_atom_t XConnection::atom(const QByteArray& name) {
     xcb_atom_t& atom = m_atoms[name];
     if (atom == XCB_NONE) {
+        expectEvents();
         const auto request = xcb_intern_atom(m_connection, false, quint16(name.size()), name.constData());
         if (const auto reply = xOwned(xcb_intern_atom_reply(m_connection, request, nullptr)))
             atom = reply->atom;
@@ -43,6 +145,7 @@ xcb_atom_t XConnection::atom(const QByteArray& name) {
 
 QByteArray XConnection::property(xcb_window_t window, const QByteArray& name) {
     constexpr quint32 mostWords = 1 << 16;
+    expectEvents();
     const auto request =
         xcb_get_property(m_connection, false, window, atom(name), XCB_ATOM_ANY, 0, mostWords);
     const auto reply = xOwned(xcb_get_property_reply(m_connection, request, nullptr));
@@ -60,6 +163,7 @@ QList<quint32> XConnection::cardinals(xcb_window_t window, const QByteArray& nam
 }
 
 void XConnection::selectEvents(xcb_window_t window, quint32 mask) {
+    expectEvents();
     xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
 }
 
@@ -67,6 +171,6 @@ void XConnection::dispatch(xcb_generic_event_t* (*next)(xcb_connection_t*)) {
     while (const auto event = xOwned(next(m_connection)))
         if (event->response_type != 0)
             emit received(*event);
-    if (xcb_flush(m_connection) <= 0)
-        m_notifier.setEnabled(false);
+    if (xcb_flush(m_connection) <= 0 && m_watch)
+        m_watch->ignore(*this);
 }

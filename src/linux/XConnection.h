@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSocketNotifier>
+#include <QPointer>
 
 #include <xcb/xcb.h>
 
@@ -28,7 +29,12 @@ public:
     /// Whether there is a server to connect to. Usable before the application object exists.
     static bool isAvailable();
 
-    operator xcb_connection_t*() const { return m_connection; }
+    /// Every use may read events along with what it waits for, so each one has them handed out before the
+    /// thread next sleeps.
+    operator xcb_connection_t*() const {
+        expectEvents();
+        return m_connection;
+    }
     xcb_window_t root() const { return m_root; }
     int screenNumber() const { return m_screenNumber; }
 
@@ -45,11 +51,16 @@ signals:
     void received(const xcb_generic_event_t& event);
 
 private:
+    class Watch;
+
     void dispatch(xcb_generic_event_t* (*next)(xcb_connection_t*));
+    void expectEvents() const;
 
     int m_screenNumber = 0;
     xcb_connection_t* const m_connection;
     xcb_window_t m_root = XCB_NONE;
-    QSocketNotifier m_notifier{QSocketNotifier::Read};
+    Watch* m_watch = nullptr;
+    QPointer<QAbstractEventDispatcher> m_dispatcher;
+    mutable bool m_expectsEvents = false;
     QHash<QByteArray, xcb_atom_t> m_atoms;
 };
