@@ -12,6 +12,9 @@ function(tavrin_folder name)
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_link_libraries(${target} PUBLIC ${arg_USES})
+    # Each function and each constant in a section of its own, so that the program's link can put what it uses
+    # at launch together.
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
     # AUTOMOC watches only the files that it has seen, so it would miss a header that was added since.
     if(NOT "${sources}" STREQUAL "${${target}_sources}")
         set(${target}_sources "${sources}" CACHE INTERNAL "")
