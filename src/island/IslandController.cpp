@@ -165,9 +165,9 @@ void IslandController::buildContentAfterFirstFrame() {
 // Once, soon after launch: the first opening would otherwise wait for the open island's types and the
 // selected page's to be compiled, for the desktop's typefaces to be listed (fontconfig reads its whole
 // configuration for that, a third of the first opening's work), for the tab row's and the page's symbols to
-// be rendered from their icons and for QML's tables of the enumerations that the views name, and be slower
-// than all others. The list costs the closed island about a megabyte, the symbols and the tables a few
-// hundred kilobytes; loading the faces as well would cost it megabytes all day.
+// be rendered from their icons, for QML's tables of the enumerations that the views name and for the faces
+// that it shows to be set up, and be slower than all others. The list costs the closed island about a
+// megabyte, the faces less than two, the symbols and the tables a few hundred kilobytes.
 void IslandController::warmUp() {
     QFontDatabase::families();
     const double ratio = m_window.devicePixelRatio();
@@ -175,8 +175,10 @@ void IslandController::warmUp() {
         Symbols::prepare(tool->symbol(), TabSymbol::size, TabSymbol::weight, ratio);
     Symbols::prepare(TabSymbol::allTools(), TabSymbol::size, TabSymbol::weight, ratio);
     m_registry.selectedTool().prepareExpandedView(ratio);
-    QQmlComponent enums(&m_engine, KitEngine::componentUrl("Island/EnumsAhead"));
-    delete enums.create();
+    for (const char* ahead : {"Island/EnumsAhead", "Island/FacesAhead"}) {
+        QQmlComponent component(&m_engine, KitEngine::componentUrl(ahead));
+        delete component.create();
+    }
     m_engine.keepCompiled("Island/ExpandedIslandContent");
     if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())
         m_engine.keepCompiled(page.component);
