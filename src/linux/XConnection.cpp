@@ -28,10 +28,21 @@ public:
         if (!m_connections.isEmpty())
             return;
         ofThisThread() = nullptr;
-        if (m_isDispatching)
+        if (m_dispatching > 0)
             m_isLeft = true;
         else
             delete this;
+    }
+
+    /// Hands out the events of every connection that was used since the thread last slept, before it sleeps
+    /// again.
+    void expect() {
+        m_isExpecting = true;
+        if (m_beforeSleep)
+            return;
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+            m_beforeSleep = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                                             [this] { handOutExpected(); });
     }
 
     /// For a connection that broke: its socket would stay readable.
@@ -46,6 +57,7 @@ private:
                          [this] { dispatch(); });
     }
     ~Watch() {
+        QObject::disconnect(m_beforeSleep);
         m_notifier.reset();
         if (m_epoll >= 0)
             close(m_epoll);
@@ -63,18 +75,39 @@ private:
             epoll_ctl(m_epoll, operation, event.data.fd, &event);
     }
 
-    // A connection's user may end it, or another, as it hears an event.
+    // A connection's user may end another as it hears an event, or use one that was handed out already.
     void dispatch() {
         std::array<epoll_event, 16> ready{};
         const int count = epoll_wait(m_epoll, ready.data(), int(ready.size()), 0);
-        m_isDispatching = true;
+        ++m_dispatching;
         for (int each = 0; each < count && !m_isLeft; ++each)
             if (XConnection* connection = m_connections.value(ready[each].data.fd))
                 connection->dispatch(xcb_poll_for_event);
-        m_isDispatching = false;
-        if (!m_isLeft)
+        finishDispatching();
+    }
+
+    // Handing out one connection's events may use another, or itself again.
+    void handOutExpected() {
+        if (!m_isExpecting)
             return;
-        // The notifier is still telling of its activation.
+        ++m_dispatching;
+        while (m_isExpecting && !m_isLeft) {
+            m_isExpecting = false;
+            for (const int socket : m_connections.keys())
+                if (XConnection* connection = m_connections.value(socket);
+                    connection && connection->m_expectsEvents && !m_isLeft) {
+                    connection->m_expectsEvents = false;
+                    connection->dispatch(xcb_poll_for_queued_event);
+                }
+        }
+        finishDispatching();
+    }
+
+    void finishDispatching() {
+        if (--m_dispatching > 0 || !m_isLeft)
+            return;
+        // The notifier may still be telling of its activation.
+        QObject::disconnect(m_beforeSleep);
         m_notifier->setEnabled(false);
         m_notifier.release()->deleteLater();
         delete this;
@@ -83,7 +116,9 @@ private:
     const int m_epoll;
     std::unique_ptr<QSocketNotifier> m_notifier;
     QHash<int, XConnection*> m_connections;
-    bool m_isDispatching = false;
+    QMetaObject::Connection m_beforeSleep;
+    int m_dispatching = 0;
+    bool m_isExpecting = false;
     bool m_isLeft = false;
 };
 
@@ -96,7 +131,6 @@ XConnection::XConnection() : m_connection(xcb_connect(nullptr, &m_screenNumber))
     m_root = screens.data->root;
 
     m_watch = &Watch::join(*this);
-    m_dispatcher = QAbstractEventDispatcher::instance();
     expectEvents();
 }
 
@@ -105,17 +139,10 @@ XConnection::XConnection() : m_connection(xcb_connect(nullptr, &m_screenNumber))
 // that used the connection, since looking at each connection before every sleep costs the moving island
 // as much as a frame's picture.
 void XConnection::expectEvents() const {
-    if (m_expectsEvents || !m_dispatcher)
+    if (m_expectsEvents || !m_watch)
         return;
     m_expectsEvents = true;
-    auto* self = const_cast<XConnection*>(this);
-    connect(
-        m_dispatcher, &QAbstractEventDispatcher::aboutToBlock, self,
-        [self] {
-            self->m_expectsEvents = false;
-            self->dispatch(xcb_poll_for_queued_event);
-        },
-        Qt::SingleShotConnection);
+    m_watch->expect();
 }
 
 XConnection::~XConnection() {

@@ -60,7 +60,6 @@ private:
     xcb_connection_t* const m_connection;
     xcb_window_t m_root = XCB_NONE;
     Watch* m_watch = nullptr;
-    QPointer<QAbstractEventDispatcher> m_dispatcher;
     mutable bool m_expectsEvents = false;
     QHash<QByteArray, xcb_atom_t> m_atoms;
 };

@@ -87,3 +87,22 @@ TEST(XConnection, EachHearsItsEventsWhileOthersComeAndGo) {
     rename(other, window, "one more");
     EXPECT_TRUE(whileSleeping([&] { return second.changes == 3 && third.changes == 1; }));
 }
+
+// Hearing an event on one connection may wait for a reply on another, which reads that one's events too:
+// they are handed out before the thread sleeps, not at whatever wakes it next.
+TEST(XConnection, HandsOutWhatAnotherConnectionsWaitReadBeforeSleeping) {
+    XConnection other;
+    const xcb_window_t window = windowOf(other);
+    Listener first(window);
+    Listener second(window);
+    QObject::connect(&*first.x, &XConnection::received, [&] { roundTrip(*second.x); });
+    whileSleeping([] { return false; }, std::chrono::milliseconds(100));
+    rename(other, window, "both");
+    roundTrip(*first.x);
+
+    QEventLoop loop;
+    QObject::connect(&*second.x, &XConnection::received, &loop, [&] { loop.exit(1); });
+    QTimer::singleShot(std::chrono::milliseconds(500), &loop, [&] { loop.exit(0); });
+    EXPECT_EQ(loop.exec(), 1) << "the change waited for the next wake";
+    EXPECT_EQ(first.changes, 1);
+}
