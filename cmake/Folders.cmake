@@ -42,9 +42,9 @@ function(tavrin_folder name)
             QML_FILES ${views} RESOURCES ${resources})
         # Whoever links the folder gets its module too. The module registers its types as the program starts, so it
         # needs no plugin; nothing else refers to that registration, though, and the linker would leave it out.
-        string(REPLACE "." "_" registration "qml_register_types_Tavrin.${arg_QML}")
+        string(REGEX REPLACE "[^A-Za-z0-9]" "_" registration "qml_register_types_Tavrin.${arg_QML}")
         string(LENGTH ${registration} length)
-        target_link_options(${target} INTERFACE "LINKER:--undefined=_Z${length}${registration}v")
+        target_link_options(${target} INTERFACE "LINKER:--require-defined=_Z${length}${registration}v")
     endif()
 endfunction()
 
