@@ -4,7 +4,10 @@ import Tavrin.Kit
 // The faces that the open island's frame and Home's widgets set their texts in, each named once, at the sizes
 // and weights that they show. Setting up a face takes a fontconfig match against every font on the desktop,
 // which would otherwise fall in the first opening; creating this once, soon after launch, sets them up ahead.
+// The glyphs of `letters` are then measured and rasterised in each face, which the first frame would otherwise
+// do for each glyph that it shows.
 Item {
+    readonly property string letters: "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz +%:,.·"
     // The tab row, the "+N more" button, the page's title and the all-tools button.
     Label { size: 9.5; weight: Font.Medium }
     Label { size: 9; weight: Font.DemiBold }

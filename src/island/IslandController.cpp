@@ -6,6 +6,7 @@
 #include "island/TabSymbol.h"
 #include "kit/KitEngine.h"
 #include "kit/Symbols.h"
+#include "kit/Type.h"
 #include "platform/Haptics.h"
 #include "platform/Panel.h"
 
@@ -15,6 +16,8 @@
 #include <QQmlComponent>
 
 #include <malloc.h>
+
+#include <memory>
 
 namespace {
 
@@ -165,9 +168,10 @@ void IslandController::buildContentAfterFirstFrame() {
 // Once, soon after launch: the first opening would otherwise wait for the open island's types and the
 // selected page's to be compiled, for the desktop's typefaces to be listed (fontconfig reads its whole
 // configuration for that, a third of the first opening's work), for the tab row's and the page's symbols to
-// be rendered from their icons, for QML's tables of the enumerations that the views name and for the faces
-// that it shows to be set up, and be slower than all others. The list costs the closed island about a
-// megabyte, the faces less than two, the symbols and the tables a few hundred kilobytes.
+// be rendered from their icons, for QML's tables of the enumerations that the views name, for the faces that
+// it shows to be set up and for their glyphs to be rasterised, and be slower than all others. The list costs
+// the closed island about a megabyte, the faces less than two, the glyphs, the symbols and the tables a few
+// hundred kilobytes each.
 void IslandController::warmUp() {
     QFontDatabase::families();
     const double ratio = m_window.devicePixelRatio();
@@ -177,7 +181,14 @@ void IslandController::warmUp() {
     m_registry.selectedTool().prepareExpandedView(ratio);
     for (const char* ahead : {"Island/EnumsAhead", "Island/FacesAhead"}) {
         QQmlComponent component(&m_engine, KitEngine::componentUrl(ahead));
-        delete component.create();
+        const std::unique_ptr<QObject> made(component.create());
+        if (!made)
+            continue;
+        // The faces' texts: their glyphs are rasterised and measured once the faces are set up.
+        const QString letters = made->property("letters").toString();
+        for (const QObject* text : made->findChildren<QObject*>())
+            if (const QVariant font = text->property("font"); font.isValid() && !letters.isEmpty())
+                Type::prepareGlyphs(font.value<QFont>(), letters, ratio);
     }
     m_engine.keepCompiled("Island/ExpandedIslandContent");
     if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())

@@ -1,8 +1,12 @@
 #include "kit/Type.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QMarginsF>
+#include <QPainter>
+#include <QRawFont>
 
 #include <cmath>
 
@@ -29,4 +33,31 @@ double Type::topTrim(const QString& design, double size, int weight) {
 
 double Type::bottomTrim(const QString& design, double size, int weight) {
     return trims(design, size, weight).bottom();
+}
+
+// The glyphs are drawn from their indexes, without shaping: setting up the shaper's tables ahead would cost
+// the closed island more than twice what the glyphs' pictures and measures do. Each glyph is drawn at one
+// place within a pixel; the painter keeps a picture for each of four.
+void Type::prepareGlyphs(const QFont& font, const QString& letters, double pixelRatio) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid())
+        return;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(letters);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    double x = 0;
+    for (const QPointF& advance : advances) {
+        positions.append({x, raw.ascent()});
+        x += std::ceil(advance.x()) + 1;
+    }
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    QImage image((QSizeF(x + 1, raw.ascent() + raw.descent() + 1) * pixelRatio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawGlyphRun({}, run);
 }

@@ -31,6 +31,11 @@ public:
         return font;
     }
 
+    /// Loads and rasterises the glyphs of `letters` in `font` at the window's scale into the glyph cache that
+    /// every window's software painter shares, so that the first text set in them is drawn as fast as any
+    /// later.
+    static void prepareGlyphs(const QFont& font, const QString& letters, double pixelRatio);
+
     /// The typefaces leave different, and generous, room around a line. These paddings, mostly negative, give
     /// each the same box: 1.2 times the size, with the capitals in its middle. They are the same for every
     /// weight; `weight` is that of the text, whose face is then the one measured.
