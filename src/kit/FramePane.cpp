@@ -29,7 +29,8 @@ bool isOpaque(const QImage& image) {
 /// lies under it is opaque, so is the window, and its picture need not be cleared before each frame.
 ///
 /// On X its picture goes straight to the server, and the panes drawn in one tick of the frame clock go in one
-/// write at its end: a backing store would write, and wait to write, once for each.
+/// write at its end: a backing store would write, and wait to write, once for each. The picture, and the
+/// painter on it, are kept from frame to frame: beginning a painter for each cost more than drawing a face.
 class PaneWindow final : public QWindow {
 public:
     PaneWindow(QWindow& parent, bool opaque, FrameTicker& frames) : QWindow(&parent), m_isOpaque(opaque) {
@@ -50,6 +51,8 @@ public:
         m_frames = &frames;
     }
     ~PaneWindow() override {
+        if (m_painter.isActive())
+            m_painter.end();
         if (m_gc)
             xcb_free_gc(m_x, m_gc);
     }
@@ -90,10 +93,11 @@ private:
         return true;
     }
 
-    void paint(QPaintDevice& device) {
+    /// With `painter` active on `device`, and left as it was found.
+    void paint(QPaintDevice& device, QPainter& painter) {
         const bool copied =
             device.devType() == QInternal::Image && copyBackground(static_cast<QImage&>(device));
-        QPainter painter(&device);
+        painter.save();
         if (!copied) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(0, 0, m_frame.background);
@@ -103,6 +107,23 @@ private:
         painter.setClipRect(m_frame.clip);
         painter.translate(m_frame.origin);
         m_frame.paint(painter);
+        painter.restore();
+    }
+
+    /// The picture that a frame of `size` pixels is drawn on, with the painter begun on it. Either is made
+    /// anew when the size or the scale changes.
+    QImage& picture(QSize size) {
+        const double ratio = devicePixelRatio();
+        if (m_image.size() == size && m_painted == ratio && m_painter.isActive())
+            return m_image;
+        if (m_painter.isActive())
+            m_painter.end();
+        if (m_image.size() != size)
+            m_image = QImage(size, m_isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(ratio);
+        m_painter.begin(&m_image);
+        m_painted = ratio;
+        return m_image;
     }
 
     /// Whether the server takes the window's picture as a QImage keeps it: 32 bits a pixel, in this
@@ -141,16 +162,13 @@ private:
             const QSize size = (QSizeF(this->size()) * devicePixelRatio()).toSize();
             const auto bytes = uint64_t(size.width()) * size.height() * 4;
             if (bytes + 24 <= uint64_t(xcb_get_maximum_request_length(m_x)) * 4) {
-                if (m_image.size() != size)
-                    m_image =
-                        QImage(size, m_isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-                m_image.setDevicePixelRatio(devicePixelRatio());
+                QImage& picture = this->picture(size);
                 // A background of the picture's size is laid over every pixel of it.
                 if (!m_isOpaque && m_frame.background.size() != size)
-                    m_image.fill(Qt::transparent);
-                paint(m_image);
+                    picture.fill(Qt::transparent);
+                paint(picture, m_painter);
                 xcb_put_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(winId()), m_gc, size.width(),
-                              size.height(), 0, 0, 0, m_depth, uint32_t(bytes), m_image.constBits());
+                              size.height(), 0, 0, 0, m_depth, uint32_t(bytes), picture.constBits());
                 if (m_frames && m_frames->isTicking())
                     m_owesFlush = true;
                 else
@@ -164,7 +182,9 @@ private:
         if (m_store->size() != area.size())
             m_store->resize(area.size());
         m_store->beginPaint(area);
-        paint(*m_store->paintDevice());
+        QPainter painter(m_store->paintDevice());
+        paint(*m_store->paintDevice(), painter);
+        painter.end();
         m_store->endPaint();
         m_store->flush(area);
     }
@@ -176,6 +196,9 @@ private:
     int m_depth = -1;
     xcb_gcontext_t m_gc = 0;
     QImage m_image;
+    QPainter m_painter;
+    /// The scale that the painter was begun at.
+    double m_painted = 0;
     bool m_owesFlush = false;
     Frame m_frame;
 };
@@ -210,7 +233,9 @@ std::optional<FramePane::Place> FramePane::place(QRectF itemRect) const {
     const FrameTicker& frames = engine().frames();
     if (frames.stillArea().isEmpty())
         return {};
-    const QRectF rect = m_item.mapRectToScene(itemRect);
+    // One walk up the items for the corner and the rectangle.
+    const QTransform toWindow = m_item.itemTransform(nullptr, nullptr);
+    const QRectF rect = toWindow.mapRect(itemRect);
     if (rect.size() != itemRect.size())
         return {};
     QRectF clip = rect;
@@ -224,7 +249,7 @@ std::optional<FramePane::Place> FramePane::place(QRectF itemRect) const {
     if (pane.isEmpty() || !frames.stillArea().contains(pane) ||
         engine().overlays().coveredArea().intersects(pane))
         return {};
-    return Place{pane, clip.translated(-pane.topLeft())};
+    return Place{pane, clip.translated(-pane.topLeft()), toWindow.map(QPointF())};
 }
 
 void FramePane::update(QRectF rect, const std::function<PainterNode::Paint()>& make) {
@@ -250,7 +275,7 @@ void FramePane::update(QRectF rect, const std::function<PainterNode::Paint()>& m
         disconnect(m_handingBack);
     if (m_window->geometry() != place->pane)
         m_window->setGeometry(place->pane);
-    m_shown = {place->pane, m_item.mapToScene({}), ratio};
+    m_shown = {place->pane, place->origin, ratio};
     m_window->draw(make(), m_background, m_shown.origin - place->pane.topLeft(), place->clip);
     m_window->setVisible(true);
 }
@@ -279,7 +304,7 @@ void FramePane::follow() {
     if (!isShowing())
         return;
     const std::optional<Place> place = this->place(m_rect);
-    if (!place || place->pane != m_shown.pane || m_item.mapToScene({}) != m_shown.origin ||
+    if (!place || place->pane != m_shown.pane || place->origin != m_shown.origin ||
         m_item.window()->effectiveDevicePixelRatio() != m_shown.ratio)
         handBack();
 }

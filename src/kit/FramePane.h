@@ -35,6 +35,8 @@ private:
     struct Place {
         QRect pane;
         QRectF clip;
+        /// The item's corner in the window.
+        QPointF origin;
     };
     /// Where the pane's picture shows the item, and at what scale.
     struct Shown {

@@ -49,7 +49,10 @@ void RoundedRectStamps::draw(QPainter& painter, QRectF rect, double radius, QCol
         stamp = m_stamps.insert(key, m_scratch.copy(QRect({}, size)));
     }
 
-    // Copied pixel for pixel, in device pixels, where the scale of the device undoes exactly.
+    // Copied pixel for pixel, in device pixels: where the device only moves, the copy is placed through it;
+    // elsewhere where its scale undoes exactly.
+    if (device.type() <= QTransform::TxTranslate)
+        return painter.drawImage(QPointF(corner) - QPointF(device.dx(), device.dy()), *stamp);
     const QTransform world = painter.worldTransform();
     const double ratio = painter.device()->devicePixelRatio();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
