@@ -17,6 +17,8 @@ struct DropShadow {
 };
 constexpr DropShadow wide{0.22, 24, 12}, near{0.08, 7, 2};
 constexpr QMarginsF shadowRoom(40, 0, 40, 64);
+/// The band under the notch in which the glass fades from black into its tint.
+constexpr double fadeHeight = 32;
 /// What a blur of the desktop comes to on average, for desktops that have none.
 const QColor frost(66, 68, 76);
 
@@ -145,14 +147,30 @@ QImage IslandSurface::shadow() const {
     return image;
 }
 
+// The painter keeps the colour table of every gradient that it has drawn, up to sixty of about 12 KB each,
+// and each frame of an opening has a tint of its own: as gradients, they would fill that table at every
+// opening. Only the open island's is a gradient; a frame on the way has a column of colours that it makes
+// alike.
 QBrush IslandSurface::tint() const {
     const double through = 0.2 * m_frame->glass();
-    QLinearGradient gradient(0, m_notchHeight, 0, m_notchHeight + 32);
-    gradient.setColorAt(0, Qt::black);
-    gradient.setColorAt(
-        1, m_isBlurred ? Ink::black(1 - through)
-                       : Ink::rgb(frost.redF() * through, frost.greenF() * through, frost.blueF() * through));
-    return gradient;
+    const QColor below =
+        m_isBlurred ? Ink::black(1 - through)
+                    : Ink::rgb(frost.redF() * through, frost.greenF() * through, frost.blueF() * through);
+    if (m_frame->glass() >= 1) {
+        QLinearGradient gradient(0, m_notchHeight, 0, m_notchHeight + fadeHeight);
+        gradient.setColorAt(0, Qt::black);
+        gradient.setColorAt(1, below);
+        return gradient;
+    }
+    const QRgb end = qPremultiply(below.rgba());
+    QImage column(1, std::max(1, int(std::ceil(height()))), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < column.height(); ++y) {
+        const double share = std::clamp((y + 0.5 - m_notchHeight) / fadeHeight, 0.0, 1.0);
+        const auto mix = [share](int from, int to) { return int(std::lround(from + (to - from) * share)); };
+        column.setPixel(
+            0, y, qRgba(mix(0, qRed(end)), mix(0, qGreen(end)), mix(0, qBlue(end)), mix(255, qAlpha(end))));
+    }
+    return column;
 }
 
 void IslandSurface::paint(QPainter* painter) {

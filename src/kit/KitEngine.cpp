@@ -57,6 +57,10 @@ void KitEngine::prepareProcess() {
     // A window asks to be drawn again after an idle time, 5 ms unless told otherwise, which would wake the
     // process a second time for every frame.
     setUnlessSet("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // The script engine compiles each function to machine code once it has run three times, and so also
+    // what builds a page on its third showing, which then stays for good: a third of a megabyte for code that
+    // runs once a visit. What runs at every frame or keystroke still gets there within a second or two.
+    setUnlessSet("QV4_JIT_CALL_THRESHOLD", "50");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQuickWindow::setDefaultAlphaBuffer(true);
 }

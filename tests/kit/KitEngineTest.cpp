@@ -11,7 +11,8 @@ TEST(KitEngine, LeavesItsOwnSettingsToNoProgramThatItStarts) {
         env.waitForFinished();
         const QByteArray all = env.readAllStandardOutput();
         QByteArrayList found;
-        for (const QByteArray name : {"QT_XCB_NO_MITSHM=", "QT_QPA_UPDATE_IDLE_TIME="})
+        for (const QByteArray name :
+             {"QT_XCB_NO_MITSHM=", "QT_QPA_UPDATE_IDLE_TIME=", "QV4_JIT_CALL_THRESHOLD="})
             if (all.contains(name))
                 found << name;
         return found;
