@@ -44,16 +44,16 @@ QString categoryOf(const QStringList& listed) {
     return {};
 }
 
-DesktopEntry describe(GDesktopAppInfo* info) {
-    g_autofree char* icon = g_desktop_app_info_get_string(info, "Icon");
-    GAppInfo* app = G_APP_INFO(info);
-    DesktopEntry entry{.id = QString(g_app_info_get_id(app)).section(u'.', 0, -2),
-                       .windowClass = g_desktop_app_info_get_startup_wm_class(info),
-                       .program = QString(g_app_info_get_executable(app)).section(u'/', -1),
-                       .name = g_app_info_get_name(app),
+DesktopEntry describe(const Gio& gio, GDesktopAppInfo* info) {
+    g_autofree char* icon = gio.entryString(info, "Icon");
+    auto* app = reinterpret_cast<GAppInfo*>(info);
+    DesktopEntry entry{.id = QString(gio.applicationID(app)).section(u'.', 0, -2),
+                       .windowClass = gio.entryWindowClass(info),
+                       .program = QString(gio.applicationProgram(app)).section(u'/', -1),
+                       .name = gio.applicationName(app),
                        .icon = icon,
-                       .category = categoryOf(QString(g_desktop_app_info_get_categories(info)).split(u';')),
-                       .isListed = !g_desktop_app_info_get_nodisplay(info)};
+                       .category = categoryOf(QString(gio.entryCategories(info)).split(u';')),
+                       .isListed = !gio.entryIsHidden(info)};
     const QString known = DesktopEntries::wellKnownID(entry.id);
     entry.bundleID = known.isEmpty() ? entry.id : known;
     return entry;
@@ -61,11 +61,14 @@ DesktopEntry describe(GDesktopAppInfo* info) {
 
 QList<DesktopEntry> readEntries() {
     QList<DesktopEntry> entries;
-    GList* all = g_app_info_get_all();
+    const Gio* gio = Gio::library();
+    if (!gio)
+        return entries;
+    GList* all = gio->allApplications();
     for (const GList* link = all; link; link = link->next)
-        if (G_IS_DESKTOP_APP_INFO(link->data))
-            entries << describe(G_DESKTOP_APP_INFO(link->data));
-    g_list_free_full(all, g_object_unref);
+        if (gio->isA(static_cast<GTypeInstance*>(link->data), gio->desktopEntryType()))
+            entries << describe(*gio, static_cast<GDesktopAppInfo*>(link->data));
+    g_list_free_full(all, gio->objectUnref);
     // Hidden entries are mostly handlers that start the same program as a listed one.
     std::ranges::sort(entries, {}, [](const DesktopEntry& e) { return std::pair(!e.isListed, e.id); });
     return entries;
