@@ -19,16 +19,6 @@ std::optional<Gio> load() {
         return std::nullopt;
     Gio gio{};
     const bool found = find(library, "g_object_unref", gio.objectUnref) &&
-                       find(library, "g_type_check_instance_is_a", gio.isA) &&
-                       find(library, "g_app_info_get_all", gio.allApplications) &&
-                       find(library, "g_app_info_get_id", gio.applicationID) &&
-                       find(library, "g_app_info_get_name", gio.applicationName) &&
-                       find(library, "g_app_info_get_executable", gio.applicationProgram) &&
-                       find(library, "g_desktop_app_info_get_type", gio.desktopEntryType) &&
-                       find(library, "g_desktop_app_info_get_string", gio.entryString) &&
-                       find(library, "g_desktop_app_info_get_startup_wm_class", gio.entryWindowClass) &&
-                       find(library, "g_desktop_app_info_get_categories", gio.entryCategories) &&
-                       find(library, "g_desktop_app_info_get_nodisplay", gio.entryIsHidden) &&
                        find(library, "g_settings_schema_source_get_default", gio.defaultSchemas) &&
                        find(library, "g_settings_schema_source_lookup", gio.lookUpSchema) &&
                        find(library, "g_settings_schema_has_key", gio.schemaHasKey) &&

@@ -34,6 +34,12 @@ Name=Editor handler
 Exec=@/bin/editor --open %u
 NoDisplay=true
 )"));
+        // Hidden in the user's own folder, this one is gone; the other names a program that is not installed.
+        folder.write("home/applications/player.desktop", "[Desktop Entry]\nHidden=true\n");
+        folder.write("system/applications/player.desktop",
+                     "[Desktop Entry]\nType=Application\nExec=/bin/true\n");
+        folder.write("system/applications/gone.desktop",
+                     "[Desktop Entry]\nType=Application\nExec=/missing/gone\n");
     }
 
     QByteArray withPrograms(const char* entry) const {
@@ -65,4 +71,7 @@ TEST_F(Installed, EveryEntryIsReadWithWhatItSaysOfItsProgram) {
     const std::optional<DesktopEntry> chrome = entries.withBundleID("com.google.Chrome");
     ASSERT_TRUE(chrome);
     EXPECT_EQ(chrome->category, "public.app-category.web-browsers");
+
+    EXPECT_FALSE(entries.withBundleID("player"));
+    EXPECT_FALSE(entries.withBundleID("gone"));
 }
