@@ -137,10 +137,12 @@ QList<DesktopEntry> readEntries() {
     QSet<QString> seen;
     for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
         const QDir root(folder);
-        QDirIterator files(folder, {"*.desktop"}, QDir::Files,
-                           QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        // Matched by hand: a name filter would compile a regular expression, and bring its engine in.
+        QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
         while (files.hasNext()) {
             const QString path = files.next();
+            if (!path.endsWith(".desktop"))
+                continue;
             const QString id = root.relativeFilePath(path).replace(u'/', u'-');
             if (seen.contains(id))
                 continue;
