@@ -39,7 +39,13 @@ function(tavrin_folder name)
         qt_add_qml_module(${target}
             URI Tavrin.${arg_QML} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT NO_IMPORT_SCAN NO_PLUGIN
             OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Tavrin/${arg_QML}
-            QML_FILES ${views} RESOURCES ${resources})
+            QML_FILES ${views})
+        # Stored as they are: the one table that the closed island reads would otherwise bring the decompressor's
+        # code and buffers into the resting program.
+        if(resources)
+            qt_add_resources(${target} ${target}_files PREFIX /qt/qml/Tavrin/${arg_QML} FILES ${resources}
+                OPTIONS --no-compress)
+        endif()
         # Whoever links the folder gets its module too. The module registers its types as the program starts, so it
         # needs no plugin; nothing else refers to that registration, though, and the linker would leave it out.
         string(REGEX REPLACE "[^A-Za-z0-9]" "_" registration "qml_register_types_Tavrin.${arg_QML}")

@@ -95,10 +95,11 @@ void Preferences::keepUnreadable(const QString& key) {
 std::optional<Preferences::Record> Preferences::read(const QString& key) const {
     if (const auto held = m_unwritten.constFind(key); held != m_unwritten.constEnd())
         return *held;
-    QSqlQuery query = m_file->run("SELECT kind, value FROM preferences WHERE key = ?", {key});
-    if (!query.next())
+    const PreferencesFile::Result found =
+        m_file->run("SELECT kind, value FROM preferences WHERE key = ?", {key});
+    if (found.row.size() < 2)
         return std::nullopt;
-    return Record{query.value(0).toString(), query.value(1)};
+    return Record{found.row[0].toString(), found.row[1]};
 }
 
 std::optional<QVariant> Preferences::read(const QString& key, const QString& kind) const {
@@ -123,21 +124,21 @@ void Preferences::write(const QString& key, const Record& record) {
 
 // All or nothing, so that a value is never replaced while the copy that was kept of it is still unwritten.
 void Preferences::flush() {
-    if (m_unwritten.isEmpty() || !m_file->prepareToWrite() || !m_file->run("BEGIN IMMEDIATE").isActive())
+    if (m_unwritten.isEmpty() || !m_file->prepareToWrite() || !m_file->run("BEGIN IMMEDIATE").isActive)
         return;
     bool isWritten = true;
     qsizetype bytes = 0;
     for (auto held = m_unwritten.cbegin(); isWritten && held != m_unwritten.cend(); ++held) {
         const auto& record = held.value();
-        const QSqlQuery query =
+        const PreferencesFile::Result result =
             record ? m_file->run("INSERT INTO preferences VALUES(?, ?, ?) ON CONFLICT(key) "
                                  "DO UPDATE SET kind = excluded.kind, value = excluded.value",
                                  {held.key(), record->kind, record->value})
                    : m_file->run("DELETE FROM preferences WHERE key = ?", {held.key()});
-        isWritten = query.isActive();
+        isWritten = result.isActive;
         bytes += record ? record->value.toByteArray().size() : 0;
     }
-    if (isWritten && m_file->run("COMMIT").isActive())
+    if (isWritten && m_file->run("COMMIT").isActive)
         m_unwritten.clear();
     else
         m_file->run("ROLLBACK");

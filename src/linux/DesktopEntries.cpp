@@ -1,9 +1,12 @@
 #include "linux/DesktopEntries.h"
 
 #include "core/Assign.h"
-#include "linux/Gio.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QLocale>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace {
@@ -44,28 +47,110 @@ QString categoryOf(const QStringList& listed) {
     return {};
 }
 
-DesktopEntry describe(GDesktopAppInfo* info) {
-    g_autofree char* icon = g_desktop_app_info_get_string(info, "Icon");
-    GAppInfo* app = G_APP_INFO(info);
-    DesktopEntry entry{.id = QString(g_app_info_get_id(app)).section(u'.', 0, -2),
-                       .windowClass = g_desktop_app_info_get_startup_wm_class(info),
-                       .program = QString(g_app_info_get_executable(app)).section(u'/', -1),
-                       .name = g_app_info_get_name(app),
-                       .icon = icon,
-                       .category = categoryOf(QString(g_desktop_app_info_get_categories(info)).split(u';')),
-                       .isListed = !g_desktop_app_info_get_nodisplay(info)};
+/// The keys of an entry's main group, with their escapes undone.
+using Keys = QHash<QString, QString>;
+
+QString unescaped(QStringView value) {
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'\\' || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        const QChar next = value[++i];
+        text += next == u's'   ? QChar(u' ')
+                : next == u'n' ? QChar(u'\n')
+                : next == u't' ? QChar(u'\t')
+                : next == u'r' ? QChar(u'\r')
+                               : next;
+    }
+    return text;
+}
+
+Keys mainGroup(const QString& path) {
+    QFile file(path);
+    Keys keys;
+    if (!file.open(QIODevice::ReadOnly))
+        return keys;
+    bool isMain = false;
+    for (const QByteArray& bytes : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
+        if (line.startsWith(u'['))
+            isMain = line == "[Desktop Entry]";
+        else if (const qsizetype equals = line.indexOf(u'='); isMain && equals > 0 && !line.startsWith(u'#'))
+            keys.insert(line.first(equals).trimmed(), unescaped(line.sliced(equals + 1).trimmed()));
+    }
+    return keys;
+}
+
+QString localised(const Keys& keys, const QString& key) {
+    const QString locale = QLocale::system().name();
+    for (const QString& name : {key + u'[' + locale + u']', key + u'[' + locale.section(u'_', 0, 0) + u']'})
+        if (const auto value = keys.constFind(name); value != keys.constEnd())
+            return *value;
+    return keys.value(key);
+}
+
+/// The program of a command line, as the shell would read its first word.
+QString firstWord(const QString& command) {
+    const QString line = command.trimmed();
+    if (line.startsWith(u'"'))
+        return line.sliced(1).section(u'"', 0, 0);
+    return line.section(u' ', 0, 0);
+}
+
+bool isInstalled(const QString& program) {
+    if (!program.contains(u'/'))
+        return !QStandardPaths::findExecutable(program).isEmpty();
+    const QFileInfo file(program);
+    return file.isFile() && file.isExecutable();
+}
+
+bool isTrue(const QString& value) {
+    return value == "true" || value == "1";
+}
+
+/// None for an entry that is hidden, that is no application, or whose program is missing.
+std::optional<DesktopEntry> describe(const QString& id, const Keys& keys) {
+    const QString tryProgram = keys.value("TryExec"), command = keys.value("Exec");
+    if (isTrue(keys.value("Hidden")) || keys.value("Type") != "Application" ||
+        (!tryProgram.isEmpty() && !isInstalled(tryProgram)) ||
+        (!command.isEmpty() && !isInstalled(firstWord(command))))
+        return std::nullopt;
+    DesktopEntry entry{.id = id.section(u'.', 0, -2),
+                       .windowClass = keys.value("StartupWMClass"),
+                       .program = command.trimmed().section(u' ', 0, 0).section(u'/', -1),
+                       .name = localised(keys, "Name"),
+                       .icon = keys.value("Icon"),
+                       .category = categoryOf(keys.value("Categories").split(u';')),
+                       .isListed = !isTrue(keys.value("NoDisplay"))};
     const QString known = DesktopEntries::wellKnownID(entry.id);
     entry.bundleID = known.isEmpty() ? entry.id : known;
     return entry;
 }
 
+// Read by hand rather than through GIO, which would bring that library and those that it loads (GObject,
+// mount tables, SELinux, its own modules) into the resting program for this list alone.
 QList<DesktopEntry> readEntries() {
     QList<DesktopEntry> entries;
-    GList* all = g_app_info_get_all();
-    for (const GList* link = all; link; link = link->next)
-        if (G_IS_DESKTOP_APP_INFO(link->data))
-            entries << describe(G_DESKTOP_APP_INFO(link->data));
-    g_list_free_full(all, g_object_unref);
+    // An entry in a folder earlier in the list hides one of the same name further on, also a hidden one.
+    QSet<QString> seen;
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
+        const QDir root(folder);
+        // Matched by hand: a name filter would compile a regular expression, and bring its engine in.
+        QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (!path.endsWith(".desktop"))
+                continue;
+            const QString id = root.relativeFilePath(path).replace(u'/', u'-');
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            if (const auto entry = describe(id, mainGroup(path)))
+                entries << *entry;
+        }
+    }
     // Hidden entries are mostly handlers that start the same program as a listed one.
     std::ranges::sort(entries, {}, [](const DesktopEntry& e) { return std::pair(!e.isListed, e.id); });
     return entries;
