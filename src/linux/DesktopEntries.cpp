@@ -119,7 +119,7 @@ std::optional<DesktopEntry> describe(const QString& id, const Keys& keys) {
         return std::nullopt;
     DesktopEntry entry{.id = id.section(u'.', 0, -2),
                        .windowClass = keys.value("StartupWMClass"),
-                       .program = command.trimmed().section(u' ', 0, 0).section(u'/', -1),
+                       .program = firstWord(command).section(u'/', -1),
                        .name = localised(keys, "Name"),
                        .icon = keys.value("Icon"),
                        .category = categoryOf(keys.value("Categories").split(u';')),

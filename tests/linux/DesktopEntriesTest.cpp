@@ -17,7 +17,7 @@ struct Installed : ::testing::Test {
         folder.write("home/applications/org.example.Editor.desktop", withPrograms(R"([Desktop Entry]
 Type=Application
 Name=Editor
-Exec=@/bin/editor %F
+Exec="@/bin/editor" %F
 Icon=accessories-text-editor
 StartupWMClass=EditorWindow
 Categories=Utility;AudioVideoEditing;
