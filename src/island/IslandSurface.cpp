@@ -163,14 +163,18 @@ QBrush IslandSurface::tint() const {
         return gradient;
     }
     const QRgb end = qPremultiply(below.rgba());
-    QImage column(1, std::max(1, int(std::ceil(height()))), QImage::Format_ARGB32_Premultiplied);
+    // A row more at either end, black above and the tint below: where the window's scale is not whole, the
+    // picture is drawn smoothly, and its first row would be blended with the last that it repeats from.
+    QImage column(1, std::max(1, int(std::ceil(height()))) + 2, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < column.height(); ++y) {
-        const double share = std::clamp((y + 0.5 - m_notchHeight) / fadeHeight, 0.0, 1.0);
+        const double share = std::clamp((y - 0.5 - m_notchHeight) / fadeHeight, 0.0, 1.0);
         const auto mix = [share](int from, int to) { return int(std::lround(from + (to - from) * share)); };
         column.setPixel(
             0, y, qRgba(mix(0, qRed(end)), mix(0, qGreen(end)), mix(0, qBlue(end)), mix(255, qAlpha(end))));
     }
-    return column;
+    QBrush brush(column);
+    brush.setTransform(QTransform::fromTranslate(0, -1));
+    return brush;
 }
 
 void IslandSurface::paint(QPainter* painter) {

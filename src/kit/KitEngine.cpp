@@ -59,7 +59,7 @@ void KitEngine::prepareProcess() {
     setUnlessSet("QT_QPA_UPDATE_IDLE_TIME", "0");
     // The script engine compiles each function to machine code once it has run three times, and so also
     // what builds a page on its third showing, which then stays for good: a third of a megabyte for code that
-    // runs once a visit. What runs at every frame or keystroke still gets there within a second or two.
+    // runs once a visit. What runs at every frame still gets there within two seconds.
     setUnlessSet("QV4_JIT_CALL_THRESHOLD", "50");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQuickWindow::setDefaultAlphaBuffer(true);

@@ -36,8 +36,8 @@ double Type::bottomTrim(const QString& design, double size, int weight) {
 }
 
 // The glyphs are drawn from their indexes, without shaping: setting up the shaper's tables ahead would cost
-// the closed island more than twice what the glyphs' pictures and measures do. Each glyph is drawn at one
-// place within a pixel; the painter keeps a picture for each of four.
+// the closed island more than twice what the glyphs' pictures and measures do. The painter keeps a picture of
+// each glyph for each quarter of a pixel that it starts at, so each is drawn at all four.
 void Type::prepareGlyphs(const QFont& font, const QString& letters, double pixelRatio) {
     const QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid())
@@ -54,10 +54,11 @@ void Type::prepareGlyphs(const QFont& font, const QString& letters, double pixel
     run.setRawFont(raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    QImage image((QSizeF(x + 1, raw.ascent() + raw.descent() + 1) * pixelRatio).toSize(),
+    QImage image((QSizeF(x + 2, raw.ascent() + raw.descent() + 1) * pixelRatio).toSize(),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.drawGlyphRun({}, run);
+    for (int place = 0; place < 4; ++place)
+        painter.drawGlyphRun({place / 4.0 / pixelRatio, 0}, run);
 }

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -47,6 +46,8 @@ QString categoryOf(const QStringList& listed) {
     return {};
 }
 
+constexpr qint64 mostEntryBytes = 1 << 20;
+
 /// The keys of an entry's main group, with their escapes undone.
 using Keys = QHash<QString, QString>;
 
@@ -70,10 +71,12 @@ QString unescaped(QStringView value) {
 Keys mainGroup(const QString& path) {
     QFile file(path);
     Keys keys;
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a plain file, and only as much of it as an entry could need: a name can lead to a device or a
+    // pipe.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return keys;
     bool isMain = false;
-    for (const QByteArray& bytes : file.readAll().split('\n')) {
+    for (const QByteArray& bytes : file.read(mostEntryBytes).split('\n')) {
         const QString line = QString::fromUtf8(bytes).trimmed();
         if (line.startsWith(u'['))
             isMain = line == "[Desktop Entry]";
@@ -83,20 +86,61 @@ Keys mainGroup(const QString& path) {
     return keys;
 }
 
+/// The names that a localised key is looked up by, best first, as the desktop looks them up: for each of the
+/// user's languages its language, country and modifier, without the modifier, without the country, alone.
+QStringList localeNames() {
+    QStringList languages;
+    const QByteArray locale = !qgetenv("LC_ALL").isEmpty()        ? qgetenv("LC_ALL")
+                              : !qgetenv("LC_MESSAGES").isEmpty() ? qgetenv("LC_MESSAGES")
+                                                                  : qgetenv("LANG");
+    if (const QByteArray list = qgetenv("LANGUAGE"); !list.isEmpty() && locale != "C" && locale != "POSIX")
+        languages = QString::fromLocal8Bit(list).split(u':', Qt::SkipEmptyParts);
+    else if (!locale.isEmpty())
+        languages = {QString::fromLocal8Bit(locale)};
+    QStringList names;
+    for (const QString& language : languages) {
+        const QString modifier = language.contains(u'@') ? u'@' + language.section(u'@', 1) : QString();
+        const QString country = language.section(u'@', 0, 0).section(u'.', 0, 0);
+        const QString alone = country.section(u'_', 0, 0);
+        for (const QString& name : {country + modifier, country, alone + modifier, alone})
+            if (!name.isEmpty() && name != "C" && name != "POSIX" && !names.contains(name))
+                names << name;
+    }
+    return names;
+}
+
 QString localised(const Keys& keys, const QString& key) {
-    const QString locale = QLocale::system().name();
-    for (const QString& name : {key + u'[' + locale + u']', key + u'[' + locale.section(u'_', 0, 0) + u']'})
-        if (const auto value = keys.constFind(name); value != keys.constEnd())
+    const QStringList names = localeNames();
+    for (const QString& name : names)
+        if (const auto value = keys.constFind(key + u'[' + name + u']'); value != keys.constEnd())
             return *value;
     return keys.value(key);
 }
 
-/// The program of a command line, as the shell would read its first word.
+/// The program of a command line, as the shell would read its first word: quotes and escapes undone.
 QString firstWord(const QString& command) {
+    QString word;
+    QChar quote;
     const QString line = command.trimmed();
-    if (line.startsWith(u'"'))
-        return line.sliced(1).section(u'"', 0, 0);
-    return line.section(u' ', 0, 0);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quote == u'\'') {
+            if (c == u'\'')
+                quote = {};
+            else
+                word += c;
+        } else if (c == u'\\' && i + 1 < line.size() &&
+                   (quote != u'"' || QStringView(u"\"`$\\").contains(line[i + 1]))) {
+            word += line[++i];
+        } else if (c == u'"' || (c == u'\'' && quote.isNull())) {
+            quote = quote == c ? QChar() : c;
+        } else if (c.isSpace() && quote.isNull()) {
+            break;
+        } else {
+            word += c;
+        }
+    }
+    return word;
 }
 
 bool isInstalled(const QString& program) {

@@ -12,6 +12,8 @@ struct Installed : ::testing::Test {
     Installed() {
         qputenv("XDG_DATA_HOME", folder.path("home").toUtf8());
         qputenv("XDG_DATA_DIRS", folder.path("system").toUtf8());
+        qputenv("LC_ALL", "sr_RS.UTF-8@latin");
+        qunsetenv("LANGUAGE");
         // An entry whose program is missing is not read.
         QFile::setPermissions(folder.write("bin/editor", "#!/bin/sh\n"), QFile::ReadOwner | QFile::ExeOwner);
         folder.write("home/applications/org.example.Editor.desktop", withPrograms(R"([Desktop Entry]
@@ -40,6 +42,14 @@ NoDisplay=true
                      "[Desktop Entry]\nType=Application\nExec=/bin/true\n");
         folder.write("system/applications/gone.desktop",
                      "[Desktop Entry]\nType=Application\nExec=/missing/gone\n");
+        // A program in a folder whose name has a space, quoted as the shell quotes it, and names in the
+        // user's language and script.
+        QFile::setPermissions(folder.write("bin/my maps", "#!/bin/sh\n"), QFile::ReadOwner | QFile::ExeOwner);
+        folder.write("system/applications/maps.desktop",
+                     withPrograms("[Desktop Entry]\nType=Application\nExec='@/bin/my maps' %u\n") +
+                         "Name=Maps\nName[sr]=Мапе\nName[sr@latin]=Mape\n");
+        // A name that leads to a device is no entry, and is not read.
+        QFile::link("/dev/zero", folder.path("system/applications/endless.desktop"));
     }
 
     QByteArray withPrograms(const char* entry) const {
@@ -72,6 +82,12 @@ TEST_F(Installed, EveryEntryIsReadWithWhatItSaysOfItsProgram) {
     ASSERT_TRUE(chrome);
     EXPECT_EQ(chrome->category, "public.app-category.web-browsers");
 
+    const std::optional<DesktopEntry> maps = entries.withBundleID("maps");
+    ASSERT_TRUE(maps);
+    EXPECT_EQ(maps->program, "my maps");
+    EXPECT_EQ(maps->name, "Mape");
+
+    EXPECT_FALSE(entries.withBundleID("endless"));
     EXPECT_FALSE(entries.withBundleID("player"));
     EXPECT_FALSE(entries.withBundleID("gone"));
 }
