@@ -5,10 +5,36 @@
 
 #include <cmath>
 
+namespace {
+
+/// The locale's grouping mark and what a user types for it: either fixed space, narrow or wide, or either
+/// apostrophe.
+QStringList typedForms(const QString& mark) {
+    for (const QStringList& alike : {QStringList{"\u00a0", "\u202f"}, QStringList{"\u2019", "'"}})
+        if (alike.contains(mark))
+            return alike;
+    return {mark};
+}
+
+/// The text with its numbers written as the parser reads them: with no grouping and a point before the
+/// fraction. A comma groups wherever it is no decimal mark, and the parser drops it itself.
+QString withPlainNumbers(QString text, const Numbers::Marks& marks) {
+    if (marks.grouping != u"," && marks.grouping != marks.decimal)
+        for (const QString& mark : typedForms(marks.grouping))
+            text.remove(mark);
+    return marks.decimal == u"." ? text : text.replace(marks.decimal, ".");
+}
+
+} // namespace
+
 std::optional<double> Calculator::evaluate(const QString& expression) {
-    ExpressionParser parser(expression.toLower());
+    ExpressionParser parser(withPlainNumbers(expression.toLower(), Numbers::marks()));
     const std::optional<double> value = parser.expression();
     return value && parser.isAtEnd() && std::isfinite(*value) ? value : std::nullopt;
+}
+
+QString Calculator::example() {
+    return "e.g. (18 + 6) * " + Numbers::decimal(4.5, 1, 1) + " / 2";
 }
 
 QString Calculator::format(double value) {
