@@ -36,9 +36,10 @@ Marks marks(const QLocale& locale) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::DecimalFormatSymbols symbols(Icu::locale(locale), status);
     if (U_FAILURE(status))
-        return {".", ","};
+        return {".", ",", "-"};
     return {Icu::string(symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)),
-            Icu::string(symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol))};
+            Icu::string(symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol)),
+            Icu::string(symbols.getConstSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol))};
 }
 
 QString byteCount(qint64 bytes) {

@@ -17,10 +17,12 @@ enum class Grouping { off, on };
 QString decimal(double value, int minFractionDigits, int maxFractionDigits, Grouping grouping = Grouping::on,
                 const QLocale& locale = {});
 
-/// The marks that `decimal` writes between the whole part and the fraction, and between groups of digits.
+/// The marks that `decimal` writes between the whole part and the fraction, between groups of digits and
+/// before a negative number.
 struct Marks {
     QString decimal;
     QString grouping;
+    QString minus;
 };
 Marks marks(const QLocale& locale = {});
 

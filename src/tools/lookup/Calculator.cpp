@@ -16,13 +16,16 @@ QStringList typedForms(const QString& mark) {
     return {mark};
 }
 
-/// The text with its numbers written as the parser reads them: with no grouping and a point before the
-/// fraction. A comma groups wherever it is no decimal mark, and the parser drops it itself.
+/// The text with its numbers written as the parser reads them: with no grouping, a point before the fraction
+/// and a plain minus, which some locales write after a mark of direction. A comma groups wherever it is no
+/// decimal mark, and the parser drops it itself.
 QString withPlainNumbers(QString text, const Numbers::Marks& marks) {
     if (marks.grouping != u"," && marks.grouping != marks.decimal)
         for (const QString& mark : typedForms(marks.grouping))
             text.remove(mark);
-    return marks.decimal == u"." ? text : text.replace(marks.decimal, ".");
+    if (marks.decimal != u".")
+        text.replace(marks.decimal, ".");
+    return marks.minus == u"-" ? text : text.replace(marks.minus, "-");
 }
 
 } // namespace

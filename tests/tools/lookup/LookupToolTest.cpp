@@ -54,7 +54,8 @@ TEST_F(Lookup, ReadsNumbersAsTheLocaleWritesThem) {
     }
 
     // A kept answer, typed back, gives itself.
-    for (const char* locale : {"C", "en_US", "en_IN", "de_DE", "de_CH", "fr_FR", "sv_SE", "es_ES", "it_IT"}) {
+    for (const char* locale :
+         {"C", "en_US", "en_IN", "de_DE", "de_CH", "fr_FR", "sv_SE", "es_ES", "it_IT", "ar_MA", "he_IL"}) {
         QLocale::setDefault(QLocale(locale));
         for (const double value : {1152921504606846976.0, -1234567.125, 0.1, 1.0 / 3, 1e21, 1000.0}) {
             const QString answer = Calculator::format(value);
