@@ -37,7 +37,8 @@ std::optional<double> Calculator::evaluate(const QString& expression) {
 }
 
 QString Calculator::example() {
-    return "e.g. (18 + 6) * " + Numbers::decimal(4.5, 1, 1) + " / 2";
+    // With the locale's decimal mark, but not with digits of another script, which the parser does not read.
+    return "e.g. (18 + 6) * 4" + Numbers::marks().decimal + "5 / 2";
 }
 
 QString Calculator::format(double value) {

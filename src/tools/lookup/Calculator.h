@@ -12,7 +12,7 @@ namespace Calculator {
 std::optional<double> evaluate(const QString& expression);
 /// In the user's locale, grouped, with at most six decimals.
 QString format(double value);
-/// An expression to show in an empty field, with its number as `format` writes numbers.
+/// An expression to show in an empty field, with the decimal mark that `format` writes.
 QString example();
 
 } // namespace Calculator

@@ -53,16 +53,22 @@ TEST_F(Lookup, ReadsNumbersAsTheLocaleWritesThem) {
         EXPECT_EQ(tool.result(), result) << locale << ": " << qPrintable(expression);
     }
 
-    // A kept answer, typed back, gives itself.
+    // A kept answer, typed back, gives itself, and the example in the empty field can be worked out.
     for (const char* locale :
          {"C", "en_US", "en_IN", "de_DE", "de_CH", "fr_FR", "sv_SE", "es_ES", "it_IT", "ar_MA", "he_IL"}) {
         QLocale::setDefault(QLocale(locale));
+        tool.setExpression(Calculator::example().sliced(5));
+        EXPECT_EQ(tool.result(), Calculator::format(54)) << locale;
         for (const double value : {1152921504606846976.0, -1234567.125, 0.1, 1.0 / 3, 1e21, 1000.0}) {
             const QString answer = Calculator::format(value);
             tool.setExpression(answer);
             EXPECT_EQ(tool.result(), answer) << locale;
         }
     }
+    // Also where answers are written in digits that the parser does not read.
+    QLocale::setDefault(QLocale("ar_EG"));
+    tool.setExpression(Calculator::example().sliced(5));
+    EXPECT_EQ(tool.result(), Calculator::format(54));
 
     QLocale::setDefault(QLocale("de_DE"));
     tool.setExpression({});
