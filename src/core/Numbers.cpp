@@ -2,6 +2,7 @@
 
 #include "core/Icu.h"
 
+#include <unicode/dcfmtsym.h>
 #include <unicode/numberformatter.h>
 
 #include <algorithm>
@@ -28,6 +29,17 @@ QString decimal(double value, int minFractionDigits, int maxFractionDigits, Grou
                            .grouping(grouping == Grouping::on ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF)
                            .formatDouble(value, status)
                            .toString(status));
+}
+
+Marks marks(const QLocale& locale) {
+    // The symbols of the locale's own digits, as the formatter takes them.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(Icu::locale(locale), status);
+    if (U_FAILURE(status))
+        return {".", ",", "-"};
+    return {Icu::string(symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)),
+            Icu::string(symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol)),
+            Icu::string(symbols.getConstSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol))};
 }
 
 QString byteCount(qint64 bytes) {

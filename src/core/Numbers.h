@@ -17,6 +17,15 @@ enum class Grouping { off, on };
 QString decimal(double value, int minFractionDigits, int maxFractionDigits, Grouping grouping = Grouping::on,
                 const QLocale& locale = {});
 
+/// The marks that `decimal` writes between the whole part and the fraction, between groups of digits and
+/// before a negative number.
+struct Marks {
+    QString decimal;
+    QString grouping;
+    QString minus;
+};
+Marks marks(const QLocale& locale = {});
+
 /// A size in decimal units, as a file manager writes it: "Zero KB", "12 bytes", "34 KB", "1.2 MB", "4.25 GB".
 QString byteCount(qint64 bytes);
 

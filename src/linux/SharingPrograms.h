@@ -6,4 +6,5 @@
 class SharingPrograms final : public NearbySharing {
 public:
     Outcome send(const QStringList& paths) override;
+    QCoro::Task<bool> hasSender() override;
 };

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <QCoroTask>
+
 /// The desktop's way of sending files to a device nearby.
 class NearbySharing {
 public:
@@ -16,4 +18,6 @@ public:
 
     virtual ~NearbySharing() = default;
     virtual Outcome send(const QStringList& paths) = 0;
+    /// Whether anything is installed that `send` can hand files to. It looks on the disk, on another thread.
+    virtual QCoro::Task<bool> hasSender() = 0;
 };

@@ -40,6 +40,7 @@ TEST(SharingPrograms, TheFirstInstalledSenderGetsTheFilesAndAnAbsentOneIsNamed) 
         NearbySharing::Outcome outcome;
         QString receiver;
         QByteArray given;
+        bool hasSender = true;
     };
     const Case cases[] = {
         {{"blueman-sendto", "bluetooth-sendto", "kdeconnect-handler"},
@@ -50,11 +51,13 @@ TEST(SharingPrograms, TheFirstInstalledSenderGetsTheFilesAndAnAbsentOneIsNamed) 
         {{"blueman-sendto"}, two, started, "blueman-sendto", "/docs/a\n/docs/b\n"},
         {{"kdeconnect-handler"}, one, started, "kdeconnect-handler", "file:///docs/a%20b.pdf\n"},
         {{"kdeconnect-handler"}, two, oneFileOnly, {}, {}},
-        {{}, one, noSender, {}, {}},
+        {{}, one, noSender, {}, {}, false},
     };
     for (const Case& test : cases) {
         const Installed installed(test.installed);
-        EXPECT_EQ(SharingPrograms().send(test.paths), test.outcome) << qPrintable(test.installed.join(' '));
+        SharingPrograms sharing;
+        EXPECT_EQ(resultOf(sharing.hasSender()), test.hasSender) << qPrintable(test.installed.join(' '));
+        EXPECT_EQ(sharing.send(test.paths), test.outcome) << qPrintable(test.installed.join(' '));
         if (!test.receiver.isEmpty()) {
             EXPECT_EQ(installed.given(test.receiver), test.given);
         }

@@ -17,6 +17,9 @@ struct FakeNearbySharing final : NearbySharing {
         return outcome;
     }
 
+    QCoro::Task<bool> hasSender() override { co_return installed; }
+
     Outcome outcome = Outcome::started;
+    bool installed = true;
     QList<QStringList> requests;
 };

@@ -10,6 +10,7 @@ FileDropArea {
     required property AirDropTool tool
 
     take: urls => tool.accept(urls)
+    Component.onCompleted: tool.lookForSender()
 
     RowLayout {
         width: parent.width
@@ -26,7 +27,7 @@ FileDropArea {
             spacing: 6
 
             Label { text: "AirDrop"; size: 15; weight: Font.DemiBold }
-            Hint { text: root.tool.status || "Drag any file onto the notch or this box, then pick a nearby phone or computer." }
+            Hint { text: root.tool.hint }
         }
     }
 }

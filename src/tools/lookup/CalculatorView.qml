@@ -14,7 +14,7 @@ Item {
         spacing: 8
 
         GlassField {
-            placeholder: "e.g. (18 + 6) * 4.5 / 2"
+            placeholder: root.tool.example
             text: root.tool.expression
             onEdited: text => root.tool.expression = text
             onSubmitted: root.tool.keepResult()

@@ -59,6 +59,10 @@ void LookupTool::setExpression(const QString& expression) {
         emit expressionChanged();
 }
 
+QString LookupTool::example() const {
+    return Calculator::example();
+}
+
 std::optional<QString> LookupTool::result() const {
     const std::optional<double> value = Calculator::evaluate(m_expression);
     return value ? std::optional(Calculator::format(*value)) : std::nullopt;

@@ -18,6 +18,7 @@ class LookupTool : public IslandTool {
     /// Asked again at each lookup, since a viewer may be installed meanwhile.
     Q_PROPERTY(bool canOpenInDictionary READ canOpenInDictionary NOTIFY definitionChanged)
     Q_PROPERTY(QString expression READ expression WRITE setExpression NOTIFY expressionChanged)
+    Q_PROPERTY(QString example READ example CONSTANT)
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY expressionChanged)
     Q_PROPERTY(QString answerText READ answerText NOTIFY expressionChanged)
     Q_PROPERTY(QStringList history READ history NOTIFY historyChanged)
@@ -36,6 +37,7 @@ public:
 
     const QString& expression() const { return m_expression; }
     void setExpression(const QString& expression);
+    QString example() const;
     std::optional<QString> result() const;
     bool hasResult() const { return result().has_value(); }
     QString answerText() const;

@@ -144,7 +144,7 @@ QString UnitsConverterTool::sourceNote() const {
     case Kind::temp:
         return "°F = °C × 9/5 + 32";
     case Kind::data:
-        return "1 GB = 1,000 MB (decimal)";
+        return "1 GB = " + UnitsLine::number(1000) + " MB (decimal)";
     case Kind::time:
         break;
     }

@@ -12,7 +12,7 @@ namespace {
 constexpr qsizetype longestLine = 1000;
 
 bool writesDecimalComma() {
-    return QLocale().decimalPoint() == u',';
+    return Numbers::marks().decimal == u",";
 }
 
 int mostDecimals(double value) {

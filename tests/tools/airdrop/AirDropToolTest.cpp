@@ -1,6 +1,7 @@
 #include "tools/airdrop/AirDropTool.h"
 
 #include "support/FakeServices.h"
+#include "support/Stage.h"
 
 TEST(AirDrop, EachDropIsOneRequest) {
     FakeNearbySharing sharing;
@@ -23,4 +24,24 @@ TEST(AirDrop, EachDropIsOneRequest) {
         EXPECT_EQ(tool.status(), status);
     }
     EXPECT_EQ(sharing.requests.size(), 2);
+}
+
+TEST(AirDrop, SaysFromTheStartWhenNothingCanSend) {
+    FakeServices services;
+    AirDropTool tool(services.nearbySharing);
+    Stage stage(services.clock, services.workspace);
+    const QString pick = "Drag any file onto the notch or this box, then pick a nearby phone or computer.",
+                  none =
+                      "AirDrop isn't available right now (no Bluetooth sender or KDE Connect is installed).";
+
+    services.nearbySharing.installed = false;
+    stage.showPage(tool);
+    EXPECT_TRUE(stage.shows(none));
+    EXPECT_FALSE(stage.shows(pick));
+
+    // Shown again after a sender was installed.
+    services.nearbySharing.installed = true;
+    stage.clear();
+    stage.showPage(tool);
+    EXPECT_TRUE(stage.shows(pick));
 }

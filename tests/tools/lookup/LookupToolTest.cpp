@@ -1,6 +1,9 @@
 #include "support/FakeServices.h"
 #include "support/Stage.h"
+#include "tools/lookup/Calculator.h"
 #include "tools/lookup/LookupFaces.h"
+
+#include <QScopeGuard>
 
 struct Lookup : testing::Test, FakeServices {
     LookupTool tool{dictionary, pasteboard};
@@ -24,6 +27,58 @@ TEST_F(Lookup, Calculates) {
         tool.setExpression(bad);
         EXPECT_EQ(tool.result(), std::nullopt) << qPrintable(bad.left(20));
     }
+}
+
+TEST_F(Lookup, ReadsNumbersAsTheLocaleWritesThem) {
+    const auto restoring = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+    const std::tuple<const char*, QString, std::optional<QString>> cases[] = {
+        {"C", "1,5 + 2", "17"},
+        {"en_GB", "1.5+2", "3.5"},
+        {"en_US", "1,000.5*2", "2,001"},
+        {"de_DE", "1,5 + 2", "3,5"},
+        {"de_DE", "0,1 + 0,2", "0,3"},
+        {"de_DE", "1.000,5 * 2", "2.001"},
+        {"de_DE", "2.5", "25"},
+        {"de_DE", "1,2,3", std::nullopt},
+        {"de_DE", "1,", "1"},
+        {"de_CH", "1’000.5 + 1'000,5", "11’005.5"},
+        {"fr_FR", "1 000,5 × 2", "2 001"},
+        {"fr_FR", "1.5 + 1,5 + 1 000", "1 003"},
+        {"fr_FR", "1.000,5", std::nullopt},
+        {"sv_SE", "−1 000,5 + 0,5", "−1 000"},
+    };
+    for (const auto& [locale, expression, result] : cases) {
+        QLocale::setDefault(QLocale(locale));
+        tool.setExpression(expression);
+        EXPECT_EQ(tool.result(), result) << locale << ": " << qPrintable(expression);
+    }
+
+    // A kept answer, typed back, gives itself, and the example in the empty field can be worked out.
+    for (const char* locale :
+         {"C", "en_US", "en_IN", "de_DE", "de_CH", "fr_FR", "sv_SE", "es_ES", "it_IT", "ar_MA", "he_IL"}) {
+        QLocale::setDefault(QLocale(locale));
+        tool.setExpression(Calculator::example().sliced(5));
+        EXPECT_EQ(tool.result(), Calculator::format(54)) << locale;
+        for (const double value : {1152921504606846976.0, -1234567.125, 0.1, 1.0 / 3, 1e21, 1000.0}) {
+            const QString answer = Calculator::format(value);
+            tool.setExpression(answer);
+            EXPECT_EQ(tool.result(), answer) << locale;
+        }
+    }
+    // Also where answers are written in digits that the parser does not read.
+    QLocale::setDefault(QLocale("ar_EG"));
+    tool.setExpression(Calculator::example().sliced(5));
+    EXPECT_EQ(tool.result(), Calculator::format(54));
+
+    QLocale::setDefault(QLocale("de_DE"));
+    tool.setExpression({});
+    Stage stage(clock, workspace);
+    stage.showPage(CalculatorTool(tool));
+    stage.click("e.g. (18 + 6) * 4,5 / 2");
+    stage.type("(18 + 6) * 4,5 / 2\n");
+    EXPECT_TRUE(stage.shows("= 54"));
+    stage.type("0");
+    EXPECT_TRUE(stage.shows("= 5,4"));
 }
 
 TEST_F(Lookup, CalculatorAnswersWhileTypingAndKeepsSixAnswers) {

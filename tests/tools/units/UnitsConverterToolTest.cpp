@@ -88,6 +88,16 @@ TEST_F(Converter, ARewrittenLineReadsBackAsTheAmountShownInAnyLocale) {
     EXPECT_EQ(tool.amount(), 1234.5);
 }
 
+TEST_F(Converter, TheNoteOnDataSizesWritesItsNumberAsThePageDoes) {
+    const auto restoring = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+    tool.choose(Kind::data);
+    for (const auto& [locale, thousand] :
+         {std::pair{"de_DE", "1.000"}, {"fr_FR", "1\u202f000"}, {"en_GB", "1,000"}}) {
+        QLocale::setDefault(QLocale(locale));
+        EXPECT_EQ(tool.sourceNote(), "1 GB = " + QString(thousand) + " MB (decimal)");
+    }
+}
+
 TEST_F(Converter, RecentPairsAreStoredAndPickedWithTheWholeAmount) {
     for (const char* amount : {"1000000", "0.00001", "1234.56789"}) {
         tool.setInput(amount);
