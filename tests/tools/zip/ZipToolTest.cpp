@@ -6,7 +6,16 @@
 
 #include <QDir>
 
+#include <filesystem>
+
 using testing::UnorderedElementsAre;
+
+/// Names that are one to Unicode, as they may come from different keyboards and systems: composed,
+/// decomposed, and with the marks in either order.
+const QStringList equalNames = {
+    "caf\u00e9",    "cafe\u0301", "\u1ec7",        "e\u0323\u0302", "e\u0302\u0323", "\u00ea\u0323",
+    "\u1eb9\u0302", "\u1edb",     "o\u031b\u0301", "o\u0301\u031b", "\u00f3\u031b",  "\u01a1\u0301",
+};
 
 struct Zip : testing::Test, FakeServices {
     QString sh(const QString& script) const { return shellOutput(script, folder.path()); }
@@ -55,6 +64,10 @@ TEST_F(Zip, AFolderComesBackAsItWas) {
        "echo 1 > $composed && echo 2 > $decomposed && ln -s $decomposed $(printf 'l\\303\\251') &&"
        "echo 3 > ' two  spaces ' && echo 4 > .dots/..more && ln -s .dots 'to a folder' && "
        "ln -s nowhere gone");
+    for (const QString& name : equalNames)
+        folder.write("Photos/marks/" + name, name.toUtf8());
+    std::filesystem::create_symlink(QFile::encodeName(equalNames[4]).toStdString(),
+                                    QFile::encodeName(folder.path("Photos/marks/link")).toStdString());
     EXPECT_EQ(drop({"Photos"}), "Zipped 1 item Photos.zip");
     sh("mv Photos/caf? Photos/café && unzip -tq Photos.zip && mv Photos.zip Photos.ZIP");
     EXPECT_EQ(drop({"Photos.ZIP"}), "Unzipped Photos 2");
@@ -80,6 +93,19 @@ TEST_F(Zip, UnpackingKeepsEveryEntryUnderItsStoredNameOrAFreeOne) {
     EXPECT_EQ(listing, QString("./cafe\u0301.txt decomposed\n./caf\u00e9.txt composed\n./d file\n"
                                "./d 2 2/x own folder\n./d 2/x inside\n./d 2/y moved too\n"
                                "./same 2 2.txt third\n./same 2.txt second\n./same.txt first"));
+}
+
+TEST_F(Zip, NamesThatAreOneToUnicodeComeOutByteForByte) {
+    QString statements;
+    for (qsizetype i = 0; i < equalNames.size(); ++i)
+        statements += QString("z.writestr(bytes.fromhex('%1').decode() + '.txt', '%2')\n")
+                          .arg(QString::fromLatin1(equalNames[i].toUtf8().toHex()))
+                          .arg(i);
+    writeArchive("equal.zip", statements);
+    EXPECT_EQ(drop({"equal.zip"}), "Unzipped equal");
+    for (qsizetype i = 0; i < equalNames.size(); ++i)
+        EXPECT_EQ(folder.read("equal/" + equalNames[i] + ".txt"), QByteArray::number(i)) << i;
+    EXPECT_EQ(sh("ls equal | wc -l"), QString::number(equalNames.size()));
 }
 
 TEST_F(Zip, AnArchiveAfterSomethingElseUnpacksEvenWithItsIndexMisstated) {
