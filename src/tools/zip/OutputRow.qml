@@ -11,7 +11,16 @@ RowLayout {
 
     spacing: 8
 
-    Label { visible: text !== ""; text: root.status; size: 11; color: Ink.secondary }
+    // A refusal names its entry in the middle, where a cut takes least of the sense.
+    Label {
+        Layout.fillWidth: true
+        Layout.maximumWidth: Math.ceil(implicitWidth)
+        visible: text !== ""
+        text: root.status
+        size: 11
+        color: Ink.secondary
+        elide: Text.ElideMiddle
+    }
 
     FileDragArea {
         id: chip

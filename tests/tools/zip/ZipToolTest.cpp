@@ -81,18 +81,19 @@ TEST_F(Zip, AFolderComesBackAsItWas) {
 }
 
 TEST_F(Zip, UnpackingKeepsEveryEntryUnderItsStoredNameOrAFreeOne) {
+    // Only the names that come again are numbered, with numbers that no other entry is stored under.
     writeArchive("twice.zip",
-                 "z.writestr('caf\\u00e9.txt', 'composed'); z.writestr('cafe\\u0301.txt', 'decomposed');"
                  "z.writestr('same.txt', 'first'); z.writestr('same.txt', 'second');"
-                 "z.writestr('same 2.txt', 'third'); z.writestr('d', 'file');"
+                 "z.writestr('same 2.txt', 'third'); z.writestr('same.txt', 'fourth');"
+                 "z.writestr('same 4.txt', 'fifth'); z.writestr('d', 'file');"
                  "z.writestr('d/', ''); z.writestr('d/x', 'inside'); z.writestr('d 2/x', 'own folder');"
                  "z.writestr('./', ''); z.writestr('./d/./y', 'moved too')");
     EXPECT_EQ(drop({"twice.zip"}), "Unzipped twice");
     const QString listing = sh("cd twice && find . -type f | LC_ALL=C sort | while read -r f; do "
                                "echo \"$f\" $(cat \"$f\"); done");
-    EXPECT_EQ(listing, QString("./cafe\u0301.txt decomposed\n./caf\u00e9.txt composed\n./d file\n"
-                               "./d 2 2/x own folder\n./d 2/x inside\n./d 2/y moved too\n"
-                               "./same 2 2.txt third\n./same 2.txt second\n./same.txt first"));
+    EXPECT_EQ(listing, QString("./d file\n./d 2/x own folder\n./d 3/x inside\n./d 3/y moved too\n"
+                               "./same 2.txt third\n./same 3.txt second\n./same 4.txt fifth\n"
+                               "./same 5.txt fourth\n./same.txt first"));
 }
 
 TEST_F(Zip, NamesThatAreOneToUnicodeComeOutByteForByte) {
@@ -106,6 +107,40 @@ TEST_F(Zip, NamesThatAreOneToUnicodeComeOutByteForByte) {
     for (qsizetype i = 0; i < equalNames.size(); ++i)
         EXPECT_EQ(folder.read("equal/" + equalNames[i] + ".txt"), QByteArray::number(i)) << i;
     EXPECT_EQ(sh("ls equal | wc -l"), QString::number(equalNames.size()));
+}
+
+TEST_F(Zip, ANameTooLongForTheDiskIsRefusedByName) {
+    // 65,535 bytes of "a/a/a/…" name 32,767 folders, and numbering can make a name too long. The message
+    // stays on one line within the page, and only one too wide for it is cut.
+    const std::tuple<const char*, QString, bool> cases[] = {
+        {"z.writestr('first', 'x'); z.writestr('a/' * 16383 + 'f', 'x')", "a/a/a/a/…/a/a/a/f", false},
+        {"z.writestr('x' * 256, 'x')", "xxxxxxxx…xxxxxxxx", false},
+        {"z.writestr('x' * 251 + '.txt', 'x'); z.writestr('x' * 251 + '.txt', 'y')", "xxxxxxxx…xxxx.txt",
+         false},
+        {"z.writestr('line\\nbreak/' * 2000, '')", "line\ufffdbre…e\ufffdbreak/", false},
+        {"z.writestr('W' * 256, '')", "WWWWWWWW…WWWWWWWW", true},
+    };
+    const QString before = sh("find .");
+    Stage stage(clock, workspace);
+    stage.showPage(tool);
+    for (const auto& [statements, shown, isCut] : cases) {
+        writeArchive("long.zip", statements);
+        EXPECT_EQ(drop({"long.zip"}), "Couldn't unzip “" + shown + "”: its name is too long");
+        sh("rm long.zip");
+        const QQuickItem* status = stage.find(tool.status());
+        ASSERT_TRUE(status);
+        const QQuickItem* page = status;
+        while (page->parentItem() != stage.window.contentItem())
+            page = page->parentItem();
+        EXPECT_LE(status->mapToItem(page, {status->width(), 0}).x(), page->width());
+        EXPECT_EQ(status->property("lineCount"), 1);
+        EXPECT_EQ(status->property("truncated"), isCut) << qPrintable(shown);
+    }
+    EXPECT_EQ(sh("find ."), before);
+
+    writeArchive("deep.zip", "z.writestr('a/' * 1500 + 'f', 'deep enough')");
+    EXPECT_EQ(drop({"deep.zip"}), "Unzipped deep");
+    EXPECT_EQ(sh("cat deep/$(python3 -c \"print('a/' * 1500 + 'f')\")"), "deep enough");
 }
 
 TEST_F(Zip, AnArchiveAfterSomethingElseUnpacksEvenWithItsIndexMisstated) {
@@ -151,9 +186,13 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
     const auto openFiles = [] { return QDir("/proc/self/fd").count(); };
     const auto openBefore = openFiles();
 
-    for (const char* name : {"text.zip", "cut.zip", "bent.zip", "up.zip", "absolute.zip", "link.zip",
-                             "linked.zip", "locked.zip", "short.zip", "twins.zip", "huge.zip"})
+    for (const char* name : {"text.zip", "cut.zip", "bent.zip", "link.zip", "linked.zip", "locked.zip",
+                             "short.zip", "twins.zip", "huge.zip"})
         EXPECT_EQ(drop({name}), "Couldn't unzip this file");
+    const QString outside = folder.path("outside/x");
+    EXPECT_EQ(drop({"up.zip"}), "Couldn't unzip “../../outside/x”: it would land outside the folder");
+    EXPECT_EQ(drop({"absolute.zip"}), "Couldn't unzip “" + outside.left(8) + u'…' + outside.right(8) +
+                                          "”: it would land outside the folder");
     EXPECT_EQ(openFiles(), openBefore);
     for (const char* other : {"gone", "pipe", "https://example.org/a"})
         EXPECT_EQ(drop({"data", other}), "Couldn't zip these files");
