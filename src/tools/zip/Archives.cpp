@@ -234,7 +234,7 @@ public:
     const std::optional<Archives::Refusal>& refusal() const { return m_refusal; }
 
 private:
-    /// A name in one of the archive's folders, which has a new folder of its own.
+    /// A name in one of the archive's folders, each of which has one new folder of its own.
     struct Name {
         /// The folder of the archive that goes by this name, if one does.
         int folder = -1;
