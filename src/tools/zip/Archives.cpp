@@ -160,14 +160,29 @@ struct Packer {
     }
 };
 
-/// The parts of an entry's name, without the empty ones and ".". None for a name that leads out of the
-/// folder.
+/// The parts of an entry's name, without the empty ones and ".". None for a name with "..", which the disk
+/// writer refuses even where it only goes up and down again.
 std::optional<QList<QByteArray>> partsOf(const QByteArray& name) {
     QList<QByteArray> parts = name.split('/');
     parts.removeIf([](const QByteArray& part) { return part.isEmpty() || part == "."; });
     if (name.startsWith('/') || parts.contains(".."))
         return std::nullopt;
     return parts;
+}
+
+bool leadsOut(const QByteArray& name) {
+    if (name.startsWith('/'))
+        return true;
+    qsizetype depth = 0;
+    for (const QByteArray& part : name.split('/')) {
+        if (part == "..") {
+            if (--depth < 0)
+                return true;
+        } else if (!part.isEmpty() && part != ".") {
+            ++depth;
+        }
+    }
+    return false;
 }
 
 /// Where each entry goes in the new folder: under its stored name, unless this run has put something there
@@ -182,8 +197,11 @@ public:
     /// Keeps the name for its entry, before any is placed; false when the entry fails the archive.
     bool reserve(const QByteArray& name, bool isFolder) {
         const auto parts = partsOf(name);
-        if (!parts)
-            return refuse(Archives::Refusal::Outside, name);
+        if (!parts) {
+            if (leadsOut(name))
+                refuse(Archives::Refusal::Outside, name);
+            return false;
+        }
         qsizetype bytes = 0;
         for (const QByteArray& part : *parts)
             if (part.size() > NAME_MAX || (bytes += 1 + part.size()) > m_room)
@@ -200,10 +218,8 @@ public:
 
     std::optional<fs::path> place(const QByteArray& name, bool isFolder) {
         const auto parts = partsOf(name);
-        if (!parts) {
-            refuse(Archives::Refusal::Outside, name);
+        if (!parts)
             return std::nullopt;
-        }
         // Some archivers list the folder itself, as "./".
         if (parts->isEmpty())
             return isFolder ? std::optional(m_folder) : std::nullopt;

@@ -164,6 +164,7 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
     sh("head -c 5000 data.zip > cut.zip; cp data.zip bent.zip; printf 12345678 | dd of=bent.zip bs=1 "
        "seek=4000 conv=notrunc");
     writeArchive("up.zip", "z.writestr('fine', 'x'); z.writestr('../../outside/x', 'x')");
+    writeArchive("down.zip", "z.writestr('a/../b', 'x')");
     writeArchive("absolute.zip", "z.writestr('" + folder.path("outside/x") + "', 'x')");
     writeArchive("link.zip", "link('door', '" + folder.path("outside") + "'); z.writestr('door/x', 'x')");
     // The disk writer would put the folder in the link's place.
@@ -186,8 +187,8 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
     const auto openFiles = [] { return QDir("/proc/self/fd").count(); };
     const auto openBefore = openFiles();
 
-    for (const char* name : {"text.zip", "cut.zip", "bent.zip", "link.zip", "linked.zip", "locked.zip",
-                             "short.zip", "twins.zip", "huge.zip"})
+    for (const char* name : {"text.zip", "cut.zip", "bent.zip", "down.zip", "link.zip", "linked.zip",
+                             "locked.zip", "short.zip", "twins.zip", "huge.zip"})
         EXPECT_EQ(drop({name}), "Couldn't unzip this file");
     const QString outside = folder.path("outside/x");
     EXPECT_EQ(drop({"up.zip"}), "Couldn't unzip “../../outside/x”: it would land outside the folder");
