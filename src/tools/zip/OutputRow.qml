@@ -11,9 +11,10 @@ RowLayout {
 
     spacing: 8
 
-    // A refusal names its entry in the middle, where a cut takes least of the sense.
+    // Whole beside the chip; alone, cut in the middle, where a refusal names its entry.
     Label {
-        Layout.fillWidth: true
+        Layout.fillWidth: !chip.visible
+        Layout.preferredWidth: Math.ceil(implicitWidth)
         Layout.maximumWidth: Math.ceil(implicitWidth)
         visible: text !== ""
         text: root.status

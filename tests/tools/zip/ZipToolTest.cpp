@@ -138,9 +138,12 @@ TEST_F(Zip, ANameTooLongForTheDiskIsRefusedByName) {
     }
     EXPECT_EQ(sh("find ."), before);
 
-    writeArchive("deep.zip", "z.writestr('a/' * 1500 + 'f', 'deep enough')");
-    EXPECT_EQ(drop({"deep.zip"}), "Unzipped deep");
-    EXPECT_EQ(sh("cat deep/$(python3 -c \"print('a/' * 1500 + 'f')\")"), "deep enough");
+    // Beside a long name, the status is whole.
+    const QString deep = "deep" + QString(200, u'e');
+    writeArchive(deep + ".zip", "z.writestr('a/' * 1500 + 'f', 'deep enough')");
+    EXPECT_EQ(drop({deep + ".zip"}), "Unzipped " + deep);
+    EXPECT_EQ(sh("cat " + deep + "/$(python3 -c \"print('a/' * 1500 + 'f')\")"), "deep enough");
+    EXPECT_EQ(stage.find("Unzipped")->property("truncated"), false);
 }
 
 TEST_F(Zip, AnArchiveAfterSomethingElseUnpacksEvenWithItsIndexMisstated) {
