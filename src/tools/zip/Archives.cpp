@@ -9,6 +9,8 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <climits>
+
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -158,89 +160,204 @@ struct Packer {
     }
 };
 
+/// The parts of an entry's name, without the empty ones and ".". None for a name with "..", which the disk
+/// writer refuses even where it only goes up and down again.
+std::optional<QList<QByteArray>> partsOf(const QByteArray& name) {
+    QList<QByteArray> parts = name.split('/');
+    parts.removeIf([](const QByteArray& part) { return part.isEmpty() || part == "."; });
+    if (name.startsWith('/') || parts.contains(".."))
+        return std::nullopt;
+    return parts;
+}
+
+bool leadsOut(const QByteArray& name) {
+    if (name.startsWith('/'))
+        return true;
+    qsizetype depth = 0;
+    for (const QByteArray& part : name.split('/')) {
+        if (part == "..") {
+            if (--depth < 0)
+                return true;
+        } else if (!part.isEmpty() && part != ".") {
+            ++depth;
+        }
+    }
+    return false;
+}
+
 /// Where each entry goes in the new folder: under its stored name, unless this run has put something there
-/// already, and then under the first free one, as packing does. A folder that moves takes its entries along.
+/// already, and then under the first free one that no entry is stored under. A folder that moves takes its
+/// entries along. What it keeps grows with the length of the names, so that a name of 65,535 bytes of
+/// "a/a/a/…" costs no more than any other.
 class Placer {
 public:
-    explicit Placer(fs::path folder) : m_folder(std::move(folder)) {}
+    /// A path below `folder` may be `room` bytes long, counting the slash before each part.
+    Placer(fs::path folder, qsizetype room) : m_folder(std::move(folder)), m_room(room) {}
+
+    /// Keeps the name for its entry, before any is placed; false when the entry fails the archive.
+    bool reserve(const QByteArray& name, bool isFolder) {
+        const auto parts = partsOf(name);
+        if (!parts) {
+            if (leadsOut(name))
+                refuse(Archives::Refusal::Outside, name);
+            return false;
+        }
+        qsizetype bytes = 0;
+        for (const QByteArray& part : *parts)
+            if (part.size() > NAME_MAX || (bytes += 1 + part.size()) > m_room)
+                return refuse(Archives::Refusal::TooLong, name);
+        int folder = 0;
+        for (qsizetype i = 0; i < parts->size(); ++i) {
+            Name& own = m_names[{folder, (*parts)[i]}];
+            own.isReserved = true;
+            if (i + 1 < parts->size() || isFolder)
+                folder = subfolder(own);
+        }
+        return true;
+    }
 
     std::optional<fs::path> place(const QByteArray& name, bool isFolder) {
-        QList<QByteArray> parts = name.split('/');
-        parts.removeIf([](const QByteArray& part) { return part.isEmpty() || part == "."; });
-        if (parts.contains(".."))
+        const auto parts = partsOf(name);
+        if (!parts)
             return std::nullopt;
         // Some archivers list the folder itself, as "./".
-        if (parts.isEmpty())
+        if (parts->isEmpty())
             return isFolder ? std::optional(m_folder) : std::nullopt;
-        fs::path path = m_folder;
-        QByteArray key;
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            const std::string part = parts[i].toStdString();
-            if (i + 1 == parts.size() && !isFolder)
-                return free(path / part);
-            key += '/' + parts[i];
-            auto known = m_folders.find(key);
-            if (known == m_folders.end()) {
-                const auto made = folder(path / part);
-                if (!made)
-                    return std::nullopt;
-                known = m_folders.insert(key, *made);
+        std::string path = m_folder.native();
+        int folder = 0;
+        for (qsizetype i = 0; i < parts->size(); ++i) {
+            const QByteArray& part = (*parts)[i];
+            const bool isFile = i + 1 == parts->size() && !isFolder;
+            const int inner = isFile ? -1 : subfolder(m_names[{folder, part}]);
+            const auto given = isFile || m_folders[size_t(inner)].isEmpty()
+                                   ? claim(folder, part, path, !isFile)
+                                   : std::optional(m_folders[size_t(inner)]);
+            if (!given)
+                return std::nullopt;
+            // A name that was numbered may have grown too long.
+            if (!fits(path, *given)) {
+                refuse(Archives::Refusal::TooLong, name);
+                return std::nullopt;
             }
-            path = *known;
+            path.append(1, '/').append(given->constData(), size_t(given->size()));
+            if (!isFile)
+                m_folders[size_t(folder = inner)] = *given;
         }
         return path;
     }
 
+    /// The entry that failed the archive, if one did.
+    const std::optional<Archives::Refusal>& refusal() const { return m_refusal; }
+
 private:
-    /// Each folder of the archive has one of its own. A link in the way fails the archive: the disk writer
-    /// would replace it with the folder, or write what goes in the folder wherever the link leads.
-    std::optional<fs::path> folder(const fs::path& wanted) {
-        struct stat status {};
-        if (::lstat(wanted.c_str(), &status) != 0)
-            return wanted;
-        return S_ISLNK(status.st_mode) ? std::nullopt : std::optional(free(wanted));
+    /// A name in one of the archive's folders, each of which has one new folder of its own.
+    struct Name {
+        /// The folder of the archive that goes by this name, if one does.
+        int folder = -1;
+        /// An entry is stored under it.
+        bool isReserved = false;
+        /// This run has put something there.
+        bool isTaken = false;
+        /// The number of the last free name given out in its place.
+        int number = 1;
+    };
+    enum class Seen { Nothing, Something, Link, Error };
+
+    bool refuse(Archives::Refusal::Reason reason, const QByteArray& name) {
+        m_refusal = Archives::Refusal{reason, name};
+        return false;
     }
 
-    fs::path free(const fs::path& wanted) {
+    int subfolder(Name& name) {
+        if (name.folder < 0) {
+            name.folder = int(m_folders.size());
+            m_folders.emplace_back();
+        }
+        return name.folder;
+    }
+
+    bool fits(const std::string& path, const QByteArray& name) const {
+        return name.size() <= NAME_MAX &&
+               qsizetype(path.size() - m_folder.native().size()) + 1 + name.size() <= m_room;
+    }
+
+    /// What is at `name` in the new folder at `path`. Only a name that is certainly not there is free.
+    static Seen look(std::string& path, const QByteArray& name) {
+        const size_t size = path.size();
+        path.append(1, '/').append(name.constData(), size_t(name.size()));
         struct stat status {};
-        if (::lstat(wanted.c_str(), &status) != 0)
+        const int result = ::lstat(path.c_str(), &status);
+        const int error = errno;
+        path.resize(size);
+        return result == 0       ? (S_ISLNK(status.st_mode) ? Seen::Link : Seen::Something)
+               : error == ENOENT ? Seen::Nothing
+                                 : Seen::Error;
+    }
+
+    /// The name that something of the archive's `folder` gets for `wanted`. A link in the way of a folder
+    /// fails the archive: the disk writer would replace it with the folder, or write what goes in the folder
+    /// wherever the link leads.
+    std::optional<QByteArray> claim(int folder, const QByteArray& wanted, std::string& path, bool isFolder) {
+        // One too long is not looked for, and fails its entry.
+        if (!fits(path, wanted))
             return wanted;
-        const QByteArray name = wanted.filename().c_str();
+        const bool isTaken = m_names.value({folder, wanted}).isTaken;
+        const Seen there = look(path, wanted);
+        if (there == Seen::Error || (isFolder && there == Seen::Link))
+            return std::nullopt;
+        if (there == Seen::Nothing && !isTaken)
+            return take(folder, wanted);
         // The numbers below the last one given out are taken, and counting on from there keeps an archive of
         // one name many times over from taking quadratic time.
-        int& n = m_numbers[QByteArray(wanted.c_str())];
-        for (n = std::max(n, 2);; ++n) {
-            const fs::path candidate = wanted.parent_path() / FileNames::numbered(name, n).toStdString();
-            if (::lstat(candidate.c_str(), &status) != 0)
+        for (int n = m_names[{folder, wanted}].number + 1;; ++n) {
+            const QByteArray candidate = FileNames::numbered(wanted, n);
+            const Name seen = m_names.value({folder, candidate});
+            if (seen.isReserved || seen.isTaken)
+                continue;
+            if (!fits(path, candidate))
                 return candidate;
+            const Seen at = look(path, candidate);
+            if (at == Seen::Error)
+                return std::nullopt;
+            if (at == Seen::Nothing) {
+                m_names[{folder, wanted}].number = n;
+                return take(folder, candidate);
+            }
         }
     }
 
+    QByteArray take(int folder, const QByteArray& name) {
+        m_names[{folder, name}].isTaken = true;
+        return name;
+    }
+
     const fs::path m_folder;
-    /// From the folders' names in the archive, with a slash in front.
-    QHash<QByteArray, fs::path> m_folders;
-    /// The number of the last free name given out for each path that was taken.
-    QHash<QByteArray, int> m_numbers;
+    const qsizetype m_room;
+    /// By the archive's folder that they are in, the root being 0, and their name there.
+    QHash<std::pair<int, QByteArray>, Name> m_names;
+    /// The names of the archive's folders in their parents' new folders, empty until something goes in them.
+    std::vector<QByteArray> m_folders = std::vector<QByteArray>(1);
+    std::optional<Archives::Refusal> m_refusal;
 };
+
+/// Where a Mac keeps the attributes of the other entries.
+bool isMacAttributes(const QByteArray& name) {
+    return name.startsWith("__MACOSX/");
+}
 
 struct Extraction {
     archive* zip;
     archive* disk;
-    const StoredNames& stored;
-    Placer placer;
+    Placer& placer;
     const std::stop_token& stop;
+    const StoredNames& stored;
 
-    bool extract(archive_entry* entry, size_t index) {
-        const char* read = libArchive().archive_entry_pathname(entry);
+    bool extract(archive_entry* entry, const QByteArray& name, size_t index) {
         const auto type = libArchive().archive_entry_filetype(entry);
-        if (!read || libArchive().archive_entry_hardlink(entry) || stop.stop_requested() ||
+        if (libArchive().archive_entry_hardlink(entry) || stop.stop_requested() ||
             (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK))
             return false;
-        const QByteArray name = stored.name(index, read);
-        if (name.startsWith('/'))
-            return false;
-        // Where a Mac keeps the attributes of the other entries.
-        if (name.startsWith("__MACOSX/"))
+        if (isMacAttributes(name))
             return true;
 
         const auto path = placer.place(name, type == AE_IFDIR);
@@ -258,27 +375,54 @@ struct Extraction {
     }
 };
 
-bool extract(const fs::path& file, const fs::path& folder, const std::stop_token& stop) {
-    const Archive zip(libArchive().archive_read_new(), libArchive().archive_free),
-        disk(libArchive().archive_write_disk_new(), libArchive().archive_free);
-    // By the index at the archive's end, so that half an archive is not taken for a whole one.
+/// Reads by the index at the archive's end, so that half an archive is not taken for a whole one.
+Archive reader(const fs::path& file) {
+    Archive zip(libArchive().archive_read_new(), libArchive().archive_free);
     libArchive().archive_read_support_format_zip_seekable(zip.get());
+    if (libArchive().archive_read_open_filename(zip.get(), file.c_str(), pieceBytes) != ARCHIVE_OK)
+        zip.reset();
+    return zip;
+}
+
+/// Hands `visit` each entry with its stored name and its place in the archive, until it returns false.
+template <class Visit>
+bool visitEntries(archive* zip, const StoredNames& stored, Visit visit) {
+    archive_entry* entry = nullptr;
+    for (int status, index = 0; (status = libArchive().archive_read_next_header(zip, &entry)) != ARCHIVE_EOF;
+         ++index) {
+        const char* read = libArchive().archive_entry_pathname(entry);
+        if (status < ARCHIVE_WARN || !read || !visit(entry, stored.name(size_t(index), read), size_t(index)))
+            return false;
+    }
+    return true;
+}
+
+/// Keeps every name before the first entry is written, so that an entry that comes again can only take a name
+/// that no other is stored under.
+bool reserveAll(const fs::path& file, const StoredNames& stored, Placer& placer,
+                const std::stop_token& stop) {
+    const Archive names = reader(file);
+    return names &&
+           visitEntries(names.get(), stored, [&](archive_entry* entry, const QByteArray& name, size_t) {
+               return !stop.stop_requested() &&
+                      (isMacAttributes(name) ||
+                       placer.reserve(name, libArchive().archive_entry_filetype(entry) == AE_IFDIR));
+           });
+}
+
+bool extract(const fs::path& file, Placer& placer, const std::stop_token& stop) {
+    const StoredNames stored(file);
+    if (stored.losesEntries() || !reserveAll(file, stored, placer, stop))
+        return false;
+
+    const Archive zip = reader(file), disk(libArchive().archive_write_disk_new(), libArchive().archive_free);
     // Entries never replace one another; that is the placer's to see to, and this only makes sure.
     libArchive().archive_write_disk_set_options(
         disk.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                         ARCHIVE_EXTRACT_NO_OVERWRITE);
-    if (libArchive().archive_read_open_filename(zip.get(), file.c_str(), pieceBytes) != ARCHIVE_OK)
-        return false;
-    const StoredNames stored(file);
-    if (stored.losesEntries())
-        return false;
-    Extraction extraction{zip.get(), disk.get(), stored, Placer(folder), stop};
-    archive_entry* entry = nullptr;
-    for (int status, index = 0;
-         (status = libArchive().archive_read_next_header(zip.get(), &entry)) != ARCHIVE_EOF; ++index)
-        if (status < ARCHIVE_WARN || !extraction.extract(entry, size_t(index)))
-            return false;
-    return libArchive().archive_write_close(disk.get()) == ARCHIVE_OK;
+    Extraction extraction{zip.get(), disk.get(), placer, stop, stored};
+    return zip && visitEntries(zip.get(), stored, std::bind_front(&Extraction::extract, &extraction)) &&
+           libArchive().archive_write_close(disk.get()) == ARCHIVE_OK;
 }
 
 } // namespace
@@ -309,16 +453,23 @@ std::optional<QString> Archives::pack(const QStringList& items, const QString& w
                                                                      : std::nullopt;
 }
 
-std::optional<QString> Archives::unpack(const QString& archive, const QString& wanted, std::stop_token stop) {
+Archives::Unpacked Archives::unpack(const QString& archive, const QString& wanted, std::stop_token stop) {
     if (!libArchive().isLoaded)
-        return std::nullopt;
+        return {};
     const Staging staging(FileNames::split(wanted).folder);
     const QString made = staging.path("unpacked");
     std::error_code error;
     if (!staging.isValid() || !fs::is_regular_file(native(archive), error) ||
         !fs::create_directory(native(made), error))
-        return std::nullopt;
+        return {};
     // libarchive refuses every link in an entry's path, those above the new folder too.
     const fs::path folder = fs::canonical(native(made), error);
-    return !error && extract(native(archive), folder, stop) ? FileNames::place(made, wanted) : std::nullopt;
+    if (error)
+        return {};
+    // Each path must fit where it is written and where it ends up.
+    const qsizetype longest = std::max(qsizetype(folder.native().size()), QFile::encodeName(wanted).size());
+    Placer placer(folder, PATH_MAX - 1 - longest);
+    if (!extract(native(archive), placer, stop))
+        return {std::nullopt, placer.refusal()};
+    return {FileNames::place(made, wanted), std::nullopt};
 }

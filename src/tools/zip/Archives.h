@@ -9,10 +9,29 @@
 /// give its path; a failure gives none and leaves nothing behind.
 namespace Archives {
 
+/// An entry for which an archive is refused, by its name as stored.
+struct Refusal {
+    enum Reason {
+        /// It would land outside the new folder.
+        Outside,
+        /// Its path, or a part of it, is longer than the file system takes.
+        TooLong,
+    };
+    Reason reason;
+    QByteArray entry;
+};
+
+/// The new folder, else none and, when one entry is to blame, that entry.
+struct Unpacked {
+    std::optional<QString> folder;
+    std::optional<Refusal> refusal;
+};
+
 /// Every item goes in under its own name, equal names being numbered, or nothing is made.
 std::optional<QString> pack(const QStringList& items, const QString& wanted, std::stop_token stop = {});
-/// Every entry comes out under its name as stored, or the first free one when an earlier entry took it. An
-/// archive with an entry that would land outside the new folder fails.
-std::optional<QString> unpack(const QString& archive, const QString& wanted, std::stop_token stop = {});
+/// Every entry comes out under its name as stored. An entry whose name an earlier one took gets the first
+/// free one that no entry is stored under. An entry that would land outside the new folder, or whose name is
+/// too long for the disk, fails the archive.
+Unpacked unpack(const QString& archive, const QString& wanted, std::stop_token stop = {});
 
 } // namespace Archives

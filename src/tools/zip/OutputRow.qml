@@ -11,7 +11,17 @@ RowLayout {
 
     spacing: 8
 
-    Label { visible: text !== ""; text: root.status; size: 11; color: Ink.secondary }
+    // Whole beside the chip; alone, cut in the middle, where a refusal names its entry.
+    Label {
+        Layout.fillWidth: !chip.visible
+        Layout.preferredWidth: Math.ceil(implicitWidth)
+        Layout.maximumWidth: Math.ceil(implicitWidth)
+        visible: text !== ""
+        text: root.status
+        size: 11
+        color: Ink.secondary
+        elide: Text.ElideMiddle
+    }
 
     FileDragArea {
         id: chip

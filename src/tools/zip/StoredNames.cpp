@@ -1,10 +1,13 @@
 #include "tools/zip/StoredNames.h"
 
+#include <QList>
 #include <QScopeGuard>
 #include <QString>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <limits>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,12 +32,37 @@ quint64 little(const QByteArray& bytes, qsizetype at, int count) {
     return value;
 }
 
-/// Whether `read` is what libarchive makes of `stored`.
+/// Unicode's canonical decomposition (form D). Qt's own sorts the marks after a letter one swap at a time,
+/// which takes seconds for a name of 30,000 of them.
+std::u32string decomposed(const QByteArray& utf8) {
+    std::u32string points;
+    const auto add = [&points](const auto& self, char32_t point) -> void {
+        if (QChar::decompositionTag(point) != QChar::Canonical) {
+            points += point;
+            return;
+        }
+        for (const char32_t part : QChar::decomposition(point).toUcs4())
+            self(self, part);
+    };
+    for (const char32_t point : QString::fromUtf8(utf8).toUcs4())
+        add(add, point);
+    const auto mark = [](char32_t point) { return QChar::combiningClass(point) != 0; };
+    for (auto run = points.begin(); run != points.end();) {
+        const auto end = std::find_if_not(run, points.end(), mark);
+        std::stable_sort(run, end, [](char32_t a, char32_t b) {
+            return QChar::combiningClass(a) < QChar::combiningClass(b);
+        });
+        run = std::find_if(end, points.end(), mark);
+    }
+    return points;
+}
+
+/// Whether `read` is what libarchive makes of `stored`: the same, or canonically equal. libarchive composes
+/// names in a way of its own, which need not be Unicode's form C.
 bool isReadAs(const QByteArray& stored, const QByteArray& read) {
     return !stored.isEmpty() &&
-           (stored == read ||
-            (QByteArrayView(stored).isValidUtf8() &&
-             QString::fromUtf8(stored).normalized(QString::NormalizationForm_C).toUtf8() == read));
+           (stored == read || (QByteArrayView(stored).isValidUtf8() && QByteArrayView(read).isValidUtf8() &&
+                               decomposed(stored) == decomposed(read)));
 }
 
 } // namespace

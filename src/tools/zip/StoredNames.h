@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-/// The names in a zip archive byte for byte as stored. libarchive gives them composed (Unicode's form C), so
-/// that "café" spelt with a combining accent would come out as, and over, the other "café".
+/// The names in a zip archive byte for byte as stored. libarchive gives them composed, so that "café" spelt
+/// with a combining accent would come out as, and over, the other "café".
 class StoredNames {
 public:
     /// Reads the archive's central directory. An archive that it cannot read gives no names.

@@ -26,6 +26,6 @@ FileDropArea {
 
         Label { text: "Zip"; size: 15; weight: Font.DemiBold }
         Hint { text: "Several files go into one Archive.zip. New files are saved next to the originals, never replacing them." }
-        OutputRow { status: root.tool.status; output: root.tool.output }
+        OutputRow { Layout.fillWidth: true; status: root.tool.status; output: root.tool.output }
     }
 }

@@ -6,7 +6,16 @@
 
 #include <QDir>
 
+#include <filesystem>
+
 using testing::UnorderedElementsAre;
+
+/// Names that are one to Unicode, as they may come from different keyboards and systems: composed,
+/// decomposed, and with the marks in either order.
+const QStringList equalNames = {
+    "caf\u00e9",    "cafe\u0301", "\u1ec7",        "e\u0323\u0302", "e\u0302\u0323", "\u00ea\u0323",
+    "\u1eb9\u0302", "\u1edb",     "o\u031b\u0301", "o\u0301\u031b", "\u00f3\u031b",  "\u01a1\u0301",
+};
 
 struct Zip : testing::Test, FakeServices {
     QString sh(const QString& script) const { return shellOutput(script, folder.path()); }
@@ -55,6 +64,10 @@ TEST_F(Zip, AFolderComesBackAsItWas) {
        "echo 1 > $composed && echo 2 > $decomposed && ln -s $decomposed $(printf 'l\\303\\251') &&"
        "echo 3 > ' two  spaces ' && echo 4 > .dots/..more && ln -s .dots 'to a folder' && "
        "ln -s nowhere gone");
+    for (const QString& name : equalNames)
+        folder.write("Photos/marks/" + name, name.toUtf8());
+    std::filesystem::create_symlink(QFile::encodeName(equalNames[4]).toStdString(),
+                                    QFile::encodeName(folder.path("Photos/marks/link")).toStdString());
     EXPECT_EQ(drop({"Photos"}), "Zipped 1 item Photos.zip");
     sh("mv Photos/caf? Photos/café && unzip -tq Photos.zip && mv Photos.zip Photos.ZIP");
     EXPECT_EQ(drop({"Photos.ZIP"}), "Unzipped Photos 2");
@@ -68,18 +81,69 @@ TEST_F(Zip, AFolderComesBackAsItWas) {
 }
 
 TEST_F(Zip, UnpackingKeepsEveryEntryUnderItsStoredNameOrAFreeOne) {
+    // Only the names that come again are numbered, with numbers that no other entry is stored under.
     writeArchive("twice.zip",
-                 "z.writestr('caf\\u00e9.txt', 'composed'); z.writestr('cafe\\u0301.txt', 'decomposed');"
                  "z.writestr('same.txt', 'first'); z.writestr('same.txt', 'second');"
-                 "z.writestr('same 2.txt', 'third'); z.writestr('d', 'file');"
+                 "z.writestr('same 2.txt', 'third'); z.writestr('same.txt', 'fourth');"
+                 "z.writestr('same 4.txt', 'fifth'); z.writestr('d', 'file');"
                  "z.writestr('d/', ''); z.writestr('d/x', 'inside'); z.writestr('d 2/x', 'own folder');"
                  "z.writestr('./', ''); z.writestr('./d/./y', 'moved too')");
     EXPECT_EQ(drop({"twice.zip"}), "Unzipped twice");
     const QString listing = sh("cd twice && find . -type f | LC_ALL=C sort | while read -r f; do "
                                "echo \"$f\" $(cat \"$f\"); done");
-    EXPECT_EQ(listing, QString("./cafe\u0301.txt decomposed\n./caf\u00e9.txt composed\n./d file\n"
-                               "./d 2 2/x own folder\n./d 2/x inside\n./d 2/y moved too\n"
-                               "./same 2 2.txt third\n./same 2.txt second\n./same.txt first"));
+    EXPECT_EQ(listing, QString("./d file\n./d 2/x own folder\n./d 3/x inside\n./d 3/y moved too\n"
+                               "./same 2.txt third\n./same 3.txt second\n./same 4.txt fifth\n"
+                               "./same 5.txt fourth\n./same.txt first"));
+}
+
+TEST_F(Zip, NamesThatAreOneToUnicodeComeOutByteForByte) {
+    QString statements;
+    for (qsizetype i = 0; i < equalNames.size(); ++i)
+        statements += QString("z.writestr(bytes.fromhex('%1').decode() + '.txt', '%2')\n")
+                          .arg(QString::fromLatin1(equalNames[i].toUtf8().toHex()))
+                          .arg(i);
+    writeArchive("equal.zip", statements);
+    EXPECT_EQ(drop({"equal.zip"}), "Unzipped equal");
+    for (qsizetype i = 0; i < equalNames.size(); ++i)
+        EXPECT_EQ(folder.read("equal/" + equalNames[i] + ".txt"), QByteArray::number(i)) << i;
+    EXPECT_EQ(sh("ls equal | wc -l"), QString::number(equalNames.size()));
+}
+
+TEST_F(Zip, ANameTooLongForTheDiskIsRefusedByName) {
+    // 65,535 bytes of "a/a/a/…" name 32,767 folders, and numbering can make a name too long. The message
+    // stays on one line within the page, and only one too wide for it is cut.
+    const std::tuple<const char*, QString, bool> cases[] = {
+        {"z.writestr('first', 'x'); z.writestr('a/' * 16383 + 'f', 'x')", "a/a/a/a/…/a/a/a/f", false},
+        {"z.writestr('x' * 256, 'x')", "xxxxxxxx…xxxxxxxx", false},
+        {"z.writestr('x' * 251 + '.txt', 'x'); z.writestr('x' * 251 + '.txt', 'y')", "xxxxxxxx…xxxx.txt",
+         false},
+        {"z.writestr('line\\nbreak/' * 2000, '')", "line\ufffdbre…e\ufffdbreak/", false},
+        {"z.writestr('W' * 256, '')", "WWWWWWWW…WWWWWWWW", true},
+    };
+    const QString before = sh("find .");
+    Stage stage(clock, workspace);
+    stage.showPage(tool);
+    for (const auto& [statements, shown, isCut] : cases) {
+        writeArchive("long.zip", statements);
+        EXPECT_EQ(drop({"long.zip"}), "Couldn't unzip “" + shown + "”: its name is too long");
+        sh("rm long.zip");
+        const QQuickItem* status = stage.find(tool.status());
+        ASSERT_TRUE(status);
+        const QQuickItem* page = status;
+        while (page->parentItem() != stage.window.contentItem())
+            page = page->parentItem();
+        EXPECT_LE(status->mapToItem(page, {status->width(), 0}).x(), page->width());
+        EXPECT_EQ(status->property("lineCount"), 1);
+        EXPECT_EQ(status->property("truncated"), isCut) << qPrintable(shown);
+    }
+    EXPECT_EQ(sh("find ."), before);
+
+    // Beside a long name, the status is whole.
+    const QString deep = "deep" + QString(200, u'e');
+    writeArchive(deep + ".zip", "z.writestr('a/' * 1500 + 'f', 'deep enough')");
+    EXPECT_EQ(drop({deep + ".zip"}), "Unzipped " + deep);
+    EXPECT_EQ(sh("cat " + deep + "/$(python3 -c \"print('a/' * 1500 + 'f')\")"), "deep enough");
+    EXPECT_EQ(stage.find("Unzipped")->property("truncated"), false);
 }
 
 TEST_F(Zip, AnArchiveAfterSomethingElseUnpacksEvenWithItsIndexMisstated) {
@@ -103,6 +167,7 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
     sh("head -c 5000 data.zip > cut.zip; cp data.zip bent.zip; printf 12345678 | dd of=bent.zip bs=1 "
        "seek=4000 conv=notrunc");
     writeArchive("up.zip", "z.writestr('fine', 'x'); z.writestr('../../outside/x', 'x')");
+    writeArchive("down.zip", "z.writestr('a/../b', 'x')");
     writeArchive("absolute.zip", "z.writestr('" + folder.path("outside/x") + "', 'x')");
     writeArchive("link.zip", "link('door', '" + folder.path("outside") + "'); z.writestr('door/x', 'x')");
     // The disk writer would put the folder in the link's place.
@@ -125,9 +190,13 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
     const auto openFiles = [] { return QDir("/proc/self/fd").count(); };
     const auto openBefore = openFiles();
 
-    for (const char* name : {"text.zip", "cut.zip", "bent.zip", "up.zip", "absolute.zip", "link.zip",
-                             "linked.zip", "locked.zip", "short.zip", "twins.zip", "huge.zip"})
+    for (const char* name : {"text.zip", "cut.zip", "bent.zip", "down.zip", "link.zip", "linked.zip",
+                             "locked.zip", "short.zip", "twins.zip", "huge.zip"})
         EXPECT_EQ(drop({name}), "Couldn't unzip this file");
+    const QString outside = folder.path("outside/x");
+    EXPECT_EQ(drop({"up.zip"}), "Couldn't unzip “../../outside/x”: it would land outside the folder");
+    EXPECT_EQ(drop({"absolute.zip"}), "Couldn't unzip “" + outside.left(8) + u'…' + outside.right(8) +
+                                          "”: it would land outside the folder");
     EXPECT_EQ(openFiles(), openBefore);
     for (const char* other : {"gone", "pipe", "https://example.org/a"})
         EXPECT_EQ(drop({"data", other}), "Couldn't zip these files");
