@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <climits>
+#include <limits>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -230,7 +231,7 @@ public:
             const bool isFile = i + 1 == parts->size() && !isFolder;
             const int inner = isFile ? -1 : subfolder(m_names[{folder, part}]);
             const auto given = isFile || m_folders[size_t(inner)].isEmpty()
-                                   ? claim(folder, part, path, !isFile)
+                                   ? claim(folder, part, path, !isFile, name)
                                    : std::optional(m_folders[size_t(inner)]);
             if (!given)
                 return std::nullopt;
@@ -294,15 +295,18 @@ private:
                                  : Seen::Error;
     }
 
-    /// The name that something of the archive's `folder` gets for `wanted`. A link in the way of a folder
-    /// fails the archive: the disk writer would replace it with the folder, or write what goes in the folder
-    /// wherever the link leads.
-    std::optional<QByteArray> claim(int folder, const QByteArray& wanted, std::string& path, bool isFolder) {
+    /// The name that something of the archive's `folder` gets for `wanted`, on the way to `entry`. A link in
+    /// the way of a folder fails the archive: the disk writer would replace it with the folder, or write what
+    /// goes in the folder wherever the link leads.
+    std::optional<QByteArray> claim(int folder, const QByteArray& wanted, std::string& path, bool isFolder,
+                                    const QByteArray& entry) {
         // One too long is not looked for, and fails its entry.
         if (!fits(path, wanted))
             return wanted;
         const bool isTaken = m_names.value({folder, wanted}).isTaken;
         const Seen there = look(path, wanted);
+        if (isFolder && there == Seen::Link)
+            refuse(Archives::Refusal::ThroughLink, entry);
         if (there == Seen::Error || (isFolder && there == Seen::Link))
             return std::nullopt;
         if (there == Seen::Nothing && !isTaken)
@@ -310,7 +314,7 @@ private:
         // The numbers below the last one given out are taken, and counting on from there keeps an archive of
         // one name many times over from taking quadratic time.
         for (int n = m_names[{folder, wanted}].number + 1;; ++n) {
-            const QByteArray candidate = FileNames::numbered(wanted, n);
+            const QByteArray candidate = numbered(wanted, n);
             const Name seen = m_names.value({folder, candidate});
             if (seen.isReserved || seen.isTaken)
                 continue;
@@ -324,6 +328,21 @@ private:
                 return take(folder, candidate);
             }
         }
+    }
+
+    /// The `n`th candidate for `name`, its base cut short where the number would make it too long.
+    static QByteArray numbered(const QByteArray& name, int n) {
+        QByteArray candidate = FileNames::numbered(name, n);
+        const qsizetype excess = candidate.size() - NAME_MAX;
+        if (excess <= 0)
+            return candidate;
+        const qsizetype dot = name.lastIndexOf('.'),
+                        baseBytes = dot <= 0 || dot + 1 == name.size() ? name.size() : dot;
+        qsizetype kept = baseBytes - excess;
+        // Not in the middle of a character's bytes.
+        while (kept > 0 && (uchar(name[kept]) & 0xc0) == 0x80)
+            --kept;
+        return kept <= 0 ? candidate : FileNames::numbered(name.left(kept) + name.mid(baseBytes), n);
     }
 
     QByteArray take(int folder, const QByteArray& name) {
@@ -439,13 +458,19 @@ std::optional<QString> Archives::pack(const QStringList& items, const QString& w
         return std::nullopt;
 
     const Packer packer{zip.get(), native(staging.path()), stop};
-    QSet<QString> names;
+    // Only a name that comes again is numbered, with a number that no item is called by. Counting on from the
+    // last number that a name was given keeps many items of one name from taking quadratic time.
+    QSet<QString> own, taken;
+    for (const QString& item : items)
+        own << FileNames::split(item).name;
+    QHash<QString, int> lastNumber;
     for (const QString& item : items) {
-        const QString own = FileNames::split(item).name;
-        QString name = own;
-        for (int n = 2; names.contains(name); ++n)
-            name = FileNames::numbered(own, n);
-        names << name;
+        const QString wanted = FileNames::split(item).name;
+        QString name = wanted;
+        for (int& n = lastNumber[wanted]; taken.contains(name);)
+            if (const QString candidate = FileNames::numbered(wanted, ++n); !own.contains(candidate))
+                name = candidate;
+        taken << name;
         if (name.isEmpty() || !packer.add(native(item), native(name), true))
             return std::nullopt;
     }
@@ -466,8 +491,11 @@ Archives::Unpacked Archives::unpack(const QString& archive, const QString& wante
     const fs::path folder = fs::canonical(native(made), error);
     if (error)
         return {};
-    // Each path must fit where it is written and where it ends up.
-    const qsizetype longest = std::max(qsizetype(folder.native().size()), QFile::encodeName(wanted).size());
+    // Each path must fit where it is written and where it ends up, which may be a numbered candidate of the
+    // one wanted.
+    const qsizetype longest =
+        std::max(qsizetype(folder.native().size()),
+                 QFile::encodeName(FileNames::numbered(wanted, std::numeric_limits<int>::max())).size());
     Placer placer(folder, PATH_MAX - 1 - longest);
     if (!extract(native(archive), placer, stop))
         return {std::nullopt, placer.refusal()};

@@ -16,6 +16,8 @@ struct Refusal {
         Outside,
         /// Its path, or a part of it, is longer than the file system takes.
         TooLong,
+        /// It would go into a link that an earlier entry made.
+        ThroughLink,
     };
     Reason reason;
     QByteArray entry;
@@ -30,8 +32,9 @@ struct Unpacked {
 /// Every item goes in under its own name, equal names being numbered, or nothing is made.
 std::optional<QString> pack(const QStringList& items, const QString& wanted, std::stop_token stop = {});
 /// Every entry comes out under its name as stored. An entry whose name an earlier one took gets the first
-/// free one that no entry is stored under. An entry that would land outside the new folder, or whose name is
-/// too long for the disk, fails the archive.
+/// free one that no entry is stored under, cut short where the number would make it too long. An entry that
+/// would land outside the new folder or go through a link, or whose name is too long for the disk, fails the
+/// archive.
 Unpacked unpack(const QString& archive, const QString& wanted, std::stop_token stop = {});
 
 } // namespace Archives

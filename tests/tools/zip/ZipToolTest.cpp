@@ -48,10 +48,13 @@ TEST_F(Zip, EveryItemGoesInWhereverItIsAndWhateverItIsCalled) {
     folder.write("a/note.txt", "first");
     folder.write("b/note.txt", "second");
     folder.write("b/-r é.zip");
-    EXPECT_EQ(drop({"a/note.txt", "b/note.txt", "b/-r é.zip", "a"}), "Zipped 4 items a/Archive.zip");
+    folder.write("c/note 2.txt", "third");
+    // Only a name that comes again is numbered, and never as another item is called.
+    EXPECT_EQ(drop({"a/note.txt", "b/note.txt", "b/-r é.zip", "a", "c/note 2.txt"}),
+              "Zipped 5 items a/Archive.zip");
     EXPECT_THAT(sh("unzip -Z1 a/Archive.zip").split(u'\n'),
-                UnorderedElementsAre("note.txt", "note 2.txt", "-r é.zip", "a/", "a/note.txt"));
-    EXPECT_EQ(sh("unzip -p a/Archive.zip 'note 2.txt'"), "second");
+                UnorderedElementsAre("note.txt", "note 3.txt", "-r é.zip", "a/", "a/note.txt", "note 2.txt"));
+    EXPECT_EQ(sh("unzip -p a/Archive.zip 'note 3.txt' 'note 2.txt'"), "secondthird");
     EXPECT_EQ(drop({"a/note.txt", "b"}), "Zipped 2 items a/Archive 2.zip");
     EXPECT_EQ(drop({"a/note.txt"}), "Zipped 1 item a/note.zip");
 }
@@ -115,8 +118,7 @@ TEST_F(Zip, ANameTooLongForTheDiskIsRefusedByName) {
     const std::tuple<const char*, QString, bool> cases[] = {
         {"z.writestr('first', 'x'); z.writestr('a/' * 16383 + 'f', 'x')", "a/a/a/a/…/a/a/a/f", false},
         {"z.writestr('x' * 256, 'x')", "xxxxxxxx…xxxxxxxx", false},
-        {"z.writestr('x' * 251 + '.txt', 'x'); z.writestr('x' * 251 + '.txt', 'y')", "xxxxxxxx…xxxx.txt",
-         false},
+        {"z.writestr('x.' + 'y' * 253, 'x'); z.writestr('x.' + 'y' * 253, 'y')", "x.yyyyyy…yyyyyyyy", false},
         {"z.writestr('line\\nbreak/' * 2000, '')", "line\ufffdbre…e\ufffdbreak/", false},
         {"z.writestr('W' * 256, '')", "WWWWWWWW…WWWWWWWW", true},
     };
@@ -125,7 +127,7 @@ TEST_F(Zip, ANameTooLongForTheDiskIsRefusedByName) {
     stage.showPage(tool);
     for (const auto& [statements, shown, isCut] : cases) {
         writeArchive("long.zip", statements);
-        EXPECT_EQ(drop({"long.zip"}), "Couldn't unzip “" + shown + "”: its name is too long");
+        EXPECT_EQ(drop({"long.zip"}), "Couldn't unzip “\u2068" + shown + "\u2069”: its name is too long");
         sh("rm long.zip");
         const QQuickItem* status = stage.find(tool.status());
         ASSERT_TRUE(status);
@@ -144,6 +146,48 @@ TEST_F(Zip, ANameTooLongForTheDiskIsRefusedByName) {
     EXPECT_EQ(drop({deep + ".zip"}), "Unzipped " + deep);
     EXPECT_EQ(sh("cat " + deep + "/$(python3 -c \"print('a/' * 1500 + 'f')\")"), "deep enough");
     EXPECT_EQ(stage.find("Unzipped")->property("truncated"), false);
+}
+
+TEST_F(Zip, ANameThatANumberMakesTooLongIsCutShortBeforeTheNumber) {
+    writeArchive("long.zip", "n = 'x' * 251 + '.txt'; z.writestr(n, 'a'); z.writestr(n, 'b');"
+                             "n = '\u00e9' * 125 + '.txt'; z.writestr(n, 'c'); z.writestr(n, 'd');"
+                             "n = 'd' * 255; z.writestr(n, 'e'); z.writestr(n + '/f', 'f')");
+    EXPECT_EQ(drop({"long.zip"}), "Unzipped long");
+    const QString e = "\u00e9";
+    EXPECT_EQ(sh("cd long && cat " + QString(251, u'x') + ".txt " + QString(249, u'x') + "' 2.txt' " +
+                 e.repeated(125) + ".txt " + e.repeated(124) + "' 2.txt' " + QString(255, u'd') + ' ' +
+                 QString(253, u'd') + "' 2/f'"),
+              "abcdef");
+}
+
+TEST_F(Zip, APathTooLongForTheNumberedFolderIsRefused) {
+    // The new folder takes the name "… 2", which leaves two bytes less for the paths in it.
+    const QString name = "deep" + QString(200, u'e');
+    sh("mkdir " + name);
+    const qsizetype room = PATH_MAX - 1 - QFile::encodeName(folder.path(name)).size() - 1;
+    writeArchive(name + ".zip",
+                 QString("z.writestr('a/' * %1 + 'f' * %2, 'x')").arg(room / 2 - 1).arg(room % 2 + 2));
+    EXPECT_THAT(drop({name + ".zip"}).toStdString(), testing::EndsWith("its name is too long"));
+    EXPECT_EQ(sh("ls"), name + '\n' + name + ".zip");
+}
+
+TEST_F(Zip, AHostileNameIsShownOnOneLineAsItsOwnRun) {
+    // Line breaks, marks of direction and a letter with thousands of accents would break, reverse or fill
+    // the status line around the name.
+    const QString marks(5000, u'\u0301');
+    const std::pair<QString, QString> cases[] = {
+        {"../a\u2028b\u2029c\u0085d", "../a\ufffdb\ufffdc\ufffdd"},
+        {"../\u202egpj.exe\u2066", "../\ufffdgpj.exe\ufffd"},
+        {"../\U0001f469\u200d\U0001f4bb \u05e9\u05dc\u05d5\u05dd",
+         "../\U0001f469\u200d\U0001f4bb \u05e9\u05dc\u05d5\u05dd"},
+        {"../e" + marks, "../e" + marks.left(28) + u'…' + marks.left(32)},
+    };
+    for (const auto& [name, shown] : cases) {
+        writeArchive("odd.zip", "z.writestr(bytes.fromhex('" + QString::fromLatin1(name.toUtf8().toHex()) +
+                                    "').decode(), 'x')");
+        EXPECT_EQ(drop({"odd.zip"}),
+                  "Couldn't unzip “\u2068" + shown + "\u2069”: it would land outside the folder");
+    }
 }
 
 TEST_F(Zip, AnArchiveAfterSomethingElseUnpacksEvenWithItsIndexMisstated) {
@@ -190,13 +234,16 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
     const auto openFiles = [] { return QDir("/proc/self/fd").count(); };
     const auto openBefore = openFiles();
 
-    for (const char* name : {"text.zip", "cut.zip", "bent.zip", "down.zip", "link.zip", "linked.zip",
-                             "locked.zip", "short.zip", "twins.zip", "huge.zip"})
+    for (const char* name :
+         {"text.zip", "cut.zip", "bent.zip", "down.zip", "locked.zip", "short.zip", "twins.zip", "huge.zip"})
         EXPECT_EQ(drop({name}), "Couldn't unzip this file");
     const QString outside = folder.path("outside/x");
-    EXPECT_EQ(drop({"up.zip"}), "Couldn't unzip “../../outside/x”: it would land outside the folder");
-    EXPECT_EQ(drop({"absolute.zip"}), "Couldn't unzip “" + outside.left(8) + u'…' + outside.right(8) +
-                                          "”: it would land outside the folder");
+    EXPECT_EQ(drop({"up.zip"}),
+              "Couldn't unzip “\u2068../../outside/x\u2069”: it would land outside the folder");
+    EXPECT_EQ(drop({"absolute.zip"}), "Couldn't unzip “\u2068" + outside.left(8) + u'…' + outside.right(8) +
+                                          "\u2069”: it would land outside the folder");
+    EXPECT_EQ(drop({"link.zip"}), "Couldn't unzip “\u2068door/x\u2069”: it would go through a link");
+    EXPECT_EQ(drop({"linked.zip"}), "Couldn't unzip “\u2068door/\u2069”: it would go through a link");
     EXPECT_EQ(openFiles(), openBefore);
     for (const char* other : {"gone", "pipe", "https://example.org/a"})
         EXPECT_EQ(drop({"data", other}), "Couldn't zip these files");
