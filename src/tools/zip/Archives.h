@@ -29,7 +29,8 @@ struct Unpacked {
     std::optional<Refusal> refusal;
 };
 
-/// Every item goes in under its own name, equal names being numbered, or nothing is made.
+/// Every item goes in under its own name, or nothing is made. Of items with one name, the first keeps it and
+/// the others are numbered, with numbers that no item is called by.
 std::optional<QString> pack(const QStringList& items, const QString& wanted, std::stop_token stop = {});
 /// Every entry comes out under its name as stored. An entry whose name an earlier one took gets the first
 /// free one that no entry is stored under, cut short where the number would make it too long. An entry that
