@@ -51,7 +51,7 @@ QVariant NotesListModel::data(const QModelIndex& index, int role) const {
         return QVariantMap{{"heading", key}};
 
     QString meta = when(note->updated, KitEngine::of(*this).clock().now());
-    if (const QString preview = note->preview(); !preview.isEmpty())
+    if (const QString preview = note->preview(rowCharacters); !preview.isEmpty())
         meta += " · " + Text::prefix(preview, rowCharacters);
     return QVariantMap{{"id", key},
                        {"title", Text::prefix(note->title(), rowCharacters)},
