@@ -202,17 +202,29 @@ Item {
                     Layout.leftMargin: root.horizontalPadding
                     spacing: 6
 
-                    Symbol {
+                    Hint {
+                        id: notice
+
                         Layout.alignment: Qt.AlignTop
-                        Layout.topMargin: 1
-                        name: "lock.fill"
-                        size: 10
-                        color: Ink.secondary
+                        Layout.minimumHeight: clear.visible ? clear.implicitHeight : 0
+                        leftPadding: lock.width + 5
+                        text: root.keptNotice
+
+                        // Beside the first line.
+                        Symbol {
+                            id: lock
+
+                            y: Math.round((notice.height - notice.contentHeight) / 2 +
+                                          (notice.contentHeight / Math.max(1, notice.lineCount) - height) / 2)
+                            name: "lock.fill"
+                            size: 10
+                            color: Ink.secondary
+                        }
                     }
 
-                    Hint { text: root.keptNotice }
-
                     TextButton {
+                        id: clear
+
                         Layout.alignment: Qt.AlignTop
                         visible: root.clearable
                         title: "Clear"
