@@ -6,7 +6,8 @@ import Tavrin.Kit
 // the cursor, the selection and the undo history alone.
 //
 // A text that the editor would take long over, or, when `exact`, change, is kept as it is: shown whole and
-// read-only, over a line that says so. Keys then change nothing, but Undo takes back the paste that made it.
+// read-only, over a line that says so. Keys then change nothing, but Undo takes back the paste that made it,
+// and Redo, or Undo after "Clear", brings the kept text back.
 Item {
     id: root
 
@@ -30,8 +31,25 @@ Item {
 
     // The text before the paste that made it kept, and where the paste went, while Undo can bring it back.
     property var beforeKept: undefined
+    // The kept text that Undo or "Clear" took away, and what they left, while the editor still holds that.
+    property var takenAway: undefined
 
     signal edited(string text)
+
+    function takeAway(by, value) {
+        const away = {text: text, beforeKept: beforeKept, by: by, left: value}
+        edited(value)
+        if (text === value)
+            takenAway = away
+    }
+
+    function bringBack() {
+        const away = takenAway
+        takenAway = undefined
+        edited(away.text)
+        if (isKept)
+            beforeKept = away.beforeKept
+    }
 
     function keeps(value) {
         return exact ? !LongText.fitsEditor(value) : LongText.isLong(value)
@@ -51,6 +69,8 @@ Item {
         const isKept = keeps(text)
         if (!isKept)
             beforeKept = undefined
+        if (takenAway !== undefined && text !== takenAway.left)
+            takenAway = undefined
         edit.take(isKept ? "" : text)
     }
     onIsKeptChanged: {
@@ -121,6 +141,10 @@ Item {
                 if (event.matches(StandardKey.Paste)) {
                     event.accepted = true
                     Pasting.paste(edit, takesPaste)
+                } else if (root.takenAway !== undefined &&
+                           event.matches(root.takenAway.by === "clear" ? StandardKey.Undo : StandardKey.Redo)) {
+                    event.accepted = true
+                    root.bringBack()
                 }
             }
 
@@ -170,7 +194,7 @@ Item {
             if (event.matches(StandardKey.Undo)) {
                 const before = root.beforeKept
                 if (before !== undefined) {
-                    root.edited(before.text)
+                    root.takeAway("undo", before.text)
                     if (!root.isKept)
                         edit.cursorPosition = Math.min(before.cursor, edit.length)
                 }
@@ -234,7 +258,7 @@ Item {
                         verticalPadding: 4
                         fill: Ink.white(0.1)
                         onClicked: {
-                            root.edited("")
+                            root.takeAway("clear", "")
                             root.beginEditing()
                         }
                     }

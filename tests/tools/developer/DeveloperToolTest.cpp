@@ -177,8 +177,16 @@ TEST_F(Developer, NoKeyLosesAPasteKeptAsItIsAndUndoTakesItBack) {
     const QString kept = "x" + QString("a\r\nb\n").repeated(20);
     ASSERT_EQ(tool.utilityInput(), kept);
     stage.type("q\n");
-    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_V})
-        stage.press(key, key == Qt::Key_V ? Qt::ControlModifier : Qt::NoModifier);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> strays[]{
+        {Qt::Key_Backspace, {}},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_A, Qt::ControlModifier},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : strays)
+        stage.press(key, modifiers);
     EXPECT_EQ(tool.utilityInput(), kept);
 
     // The notice and its button lie in a line of their own, under the text.
@@ -188,9 +196,24 @@ TEST_F(Developer, NoKeyLosesAPasteKeptAsItIsAndUndoTakesItBack) {
     EXPECT_GE(line->mapToScene({}).y(), text->mapToScene({0, text->height()}).y());
     EXPECT_GE(stage.find(notice)->mapToScene({}).y(), text->mapToScene({0, text->height()}).y());
 
+    // Undo takes the paste back, and a second Undo changes nothing more; Redo brings the paste back.
+    for (int undo = 0; undo < 2; ++undo) {
+        stage.press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(tool.utilityInput(), "x");
+    }
+    stage.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tool.utilityInput(), kept);
+
+    // "Clear" too can be undone, until something is typed.
+    stage.click("Clear");
+    EXPECT_EQ(tool.utilityInput(), "");
+    stage.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(tool.utilityInput(), kept);
     stage.press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(tool.utilityInput(), "x");
     stage.type("y");
+    EXPECT_EQ(tool.utilityInput(), "xy");
+    stage.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(tool.utilityInput(), "xy");
 }
 
