@@ -49,11 +49,18 @@ QStringList lines(QStringView text, Qt::SplitBehavior empty) {
     return result;
 }
 
-QStringList trimmedLines(QStringView text) {
+QStringList trimmedLines(QStringView text, qsizetype most) {
+    // Line by line, so that a few lines of a long text cost no more than those lines.
     QStringList result;
-    for (const QString& line : lines(text))
-        if (const QString trimmed = trimSpaces(line); !trimmed.isEmpty())
+    for (qsizetype start = 0, i = 0; i <= text.size() && result.size() < most; ++i) {
+        if (i < text.size() && !isLineBreak(text[i]))
+            continue;
+        if (const QString trimmed = trimSpaces(text.sliced(start, i - start)); !trimmed.isEmpty())
             result << trimmed;
+        if (text.sliced(i).startsWith(u"\r\n"))
+            ++i;
+        start = i + 1;
+    }
     return result;
 }
 

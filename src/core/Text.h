@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 /// Trimming, splitting and cutting of text. A "character" is a grapheme cluster throughout.
 namespace Text {
 
@@ -15,8 +17,8 @@ QString trimSpacesAndBreaks(QStringView text);
 
 /// The pieces between line breaks of every kind; a carriage return with a line feed is one break.
 QStringList lines(QStringView text, Qt::SplitBehavior empty = Qt::SkipEmptyParts);
-/// The lines that have text, each without the spaces at its ends.
-QStringList trimmedLines(QStringView text);
+/// The lines that have text, each without the spaces at its ends; only the first `most` of them.
+QStringList trimmedLines(QStringView text, qsizetype most = std::numeric_limits<qsizetype>::max());
 
 QStringList characters(const QString& text);
 qsizetype characterCount(const QString& text);

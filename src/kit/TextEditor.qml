@@ -1,9 +1,14 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavrin.Kit
 
 // A scrolling editor of plain text. Bind `text` and act on `edited`; a text that comes back unchanged leaves
 // the cursor, the selection and the undo history alone.
-ScrollView {
+//
+// A text that the editor would take long over, or, when `exact`, change, is kept as it is: shown whole and
+// read-only, over a line that says so. Keys then change nothing, but Undo takes back the paste that made it,
+// and Redo, or Undo after "Clear", brings the kept text back.
+Item {
     id: root
 
     property string text
@@ -14,99 +19,251 @@ ScrollView {
     property string placeholderDesign: design
     property real horizontalPadding: 0
     property real verticalPadding: 0
-    property alias readOnly: edit.readOnly
     property alias color: edit.color
+    // Whether the text must keep every character, also the carriage returns and the line and paragraph
+    // separators that the editor would make line feeds.
+    property bool exact: false
+    // Under a kept text: why it is kept, and how to type anew.
+    property string keptNotice
+    // Whether a kept text offers "Clear".
+    property bool clearable: false
+    readonly property bool isKept: keeps(text)
 
-    // Asked with the pasted text and the range that it replaces before the editor takes a paste; returns true
-    // when it took the paste itself.
-    property var takesPaste: null
+    // The text before the paste that made it kept, and where the paste went, while Undo can bring it back.
+    property var beforeKept: undefined
+    // The kept text that Undo or "Clear" took away, and what they left, while the editor still holds that.
+    property var takenAway: undefined
 
     signal edited(string text)
 
-    function beginEditing() {
-        Window.window.requestActivate()
-        edit.forceActiveFocus()
+    function takeAway(by, value) {
+        const away = {text: text, beforeKept: beforeKept, by: by, left: value}
+        edited(value)
+        if (text === value)
+            takenAway = away
     }
 
-    contentHeight: edit.height
-    onTextChanged: edit.take(text)
+    function bringBack() {
+        const away = takenAway
+        takenAway = undefined
+        edited(away.text)
+        if (isKept)
+            beforeKept = away.beforeKept
+    }
+
+    function keeps(value) {
+        return exact ? !LongText.fitsEditor(value) : LongText.isLong(value)
+    }
+
+    function beginEditing() {
+        Window.window.requestActivate()
+        if (isKept)
+            kept.forceActiveFocus()
+        else
+            edit.forceActiveFocus()
+    }
+
+    // The editor never holds a kept text, nor the focus while one is shown. This may run before `isKept` is
+    // brought up to date.
+    onTextChanged: {
+        const isKept = keeps(text)
+        if (!isKept)
+            beforeKept = undefined
+        if (takenAway !== undefined && text !== takenAway.left)
+            takenAway = undefined
+        edit.take(isKept ? "" : text)
+    }
+    onIsKeptChanged: {
+        if (isKept && edit.activeFocus)
+            kept.forceActiveFocus()
+        else if (!isKept && kept.activeFocus)
+            edit.forceActiveFocus()
+    }
     Component.onCompleted: {
-        edit.take(text)
+        edit.take(keeps(text) ? "" : text)
         edit.taking = false
     }
 
-    TextEdit {
-        id: edit
+    ScrollView {
+        id: scroll
 
-        // True from the start, since the first text is loaded only when the editor is complete.
-        property bool taking: true
+        anchors.fill: parent
+        visible: !root.isKept
+        contentHeight: edit.height
 
-        function take(value) {
-            if (value === EditorText.of(textDocument))
-                return
-            const wasTaking = taking
-            taking = true
-            text = value
-            taking = wasTaking
-        }
+        TextEdit {
+            id: edit
 
-        width: root.width
-        height: Math.max(implicitHeight, root.height)
-        leftPadding: root.horizontalPadding
-        rightPadding: root.horizontalPadding
-        topPadding: root.verticalPadding
-        bottomPadding: root.verticalPadding
-        font: Type.font(root.size, Font.Normal, root.design)
-        color: Ink.primary
-        selectionColor: Ink.alpha(Ink.blue, 0.6)
-        selectedTextColor: Ink.primary
-        selectByMouse: true
-        textFormat: TextEdit.PlainText
-        wrapMode: TextEdit.Wrap
-        onTextChanged: {
-            const typed = EditorText.of(textDocument)
-            if (!taking && typed !== root.text)
-                root.edited(typed)
-        }
-        onCursorRectangleChanged: if (activeFocus) root.reveal(cursorRectangle.top, cursorRectangle.bottom)
-        Keys.onPressed: event => {
-            if (event.matches(StandardKey.Paste)) {
-                event.accepted = true
-                Pasting.paste(edit, root.takesPaste)
+            // True from the start, since the first text is loaded only when the editor is complete.
+            property bool taking: true
+
+            function take(value) {
+                if (value === EditorText.of(textDocument))
+                    return
+                const wasTaking = taking
+                taking = true
+                text = value
+                taking = wasTaking
             }
-        }
 
-        Accessible.role: Accessible.EditableText
-        Accessible.name: root.label
-        Accessible.multiLine: true
+            // Asked before the editor takes a paste: one that would make the text kept goes to the caller whole.
+            function takesPaste(pasted, from, to) {
+                const whole = LongText.pasted(EditorText.of(textDocument), pasted, from, to)
+                if (!root.keeps(whole))
+                    return false
+                const before = root.text
+                root.edited(whole)
+                if (root.keeps(root.text))
+                    root.beforeKept = {text: before, cursor: from}
+                return true
+            }
 
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.IBeamCursor
-            // The middle button pastes what is selected, at the place clicked, and not through the editor's own
-            // paste.
-            acceptedButtons: Qt.LeftButton | Qt.MiddleButton
-            onPressed: mouse => {
-                root.beginEditing()
-                mouse.accepted = mouse.button === Qt.MiddleButton
-                if (mouse.accepted && !edit.readOnly) {
-                    edit.cursorPosition = edit.positionAt(mouse.x, mouse.y)
-                    Pasting.pasteSelection(edit, root.takesPaste)
+            width: scroll.width
+            height: Math.max(implicitHeight, scroll.height)
+            leftPadding: root.horizontalPadding
+            rightPadding: root.horizontalPadding
+            topPadding: root.verticalPadding
+            bottomPadding: root.verticalPadding
+            font: Type.font(root.size, Font.Normal, root.design)
+            color: Ink.primary
+            selectionColor: Ink.alpha(Ink.blue, 0.6)
+            selectedTextColor: Ink.primary
+            selectByMouse: true
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            onTextChanged: {
+                const typed = EditorText.of(textDocument)
+                if (!taking && typed !== root.text)
+                    root.edited(typed)
+            }
+            onCursorRectangleChanged: if (activeFocus) scroll.reveal(cursorRectangle.top, cursorRectangle.bottom)
+            Keys.onPressed: event => {
+                if (event.matches(StandardKey.Paste)) {
+                    event.accepted = true
+                    Pasting.paste(edit, takesPaste)
+                } else if (root.takenAway !== undefined &&
+                           event.matches(root.takenAway.by === "clear" ? StandardKey.Undo : StandardKey.Redo)) {
+                    event.accepted = true
+                    root.bringBack()
                 }
             }
+
+            Accessible.role: Accessible.EditableText
+            Accessible.name: root.label
+            Accessible.multiLine: true
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.IBeamCursor
+                // The middle button pastes what is selected, at the place clicked, and not through the editor's
+                // own paste.
+                acceptedButtons: Qt.LeftButton | Qt.MiddleButton
+                onPressed: mouse => {
+                    root.beginEditing()
+                    mouse.accepted = mouse.button === Qt.MiddleButton
+                    if (mouse.accepted && !edit.readOnly) {
+                        edit.cursorPosition = edit.positionAt(mouse.x, mouse.y)
+                        Pasting.pasteSelection(edit, edit.takesPaste)
+                    }
+                }
+            }
+
+            Label {
+                x: edit.leftPadding
+                y: edit.topPadding
+                width: edit.width - 2 * x
+                visible: edit.length === 0 && edit.preeditText === ""
+                text: root.placeholder
+                topPadding: 0
+                size: root.size
+                design: root.placeholderDesign
+                color: Ink.white(0.35)
+                lines: 0
+            }
+        }
+    }
+
+    // Takes the keys while a kept text shows, so that none of them reaches the editor.
+    Item {
+        id: kept
+
+        anchors.fill: parent
+        visible: root.isKept
+
+        Keys.onPressed: event => {
+            if (event.matches(StandardKey.Undo)) {
+                const before = root.beforeKept
+                if (before !== undefined) {
+                    root.takeAway("undo", before.text)
+                    if (!root.isKept)
+                        edit.cursorPosition = Math.min(before.cursor, edit.length)
+                }
+                event.accepted = true
+            } else {
+                event.accepted = event.key !== Qt.Key_Escape && event.key !== Qt.Key_Tab &&
+                                 event.key !== Qt.Key_Backtab && !event.matches(StandardKey.Copy) &&
+                                 !event.matches(StandardKey.SelectAll)
+            }
         }
 
-        Label {
-            x: edit.leftPadding
-            y: edit.topPadding
-            width: edit.width - 2 * x
-            visible: edit.length === 0 && edit.preeditText === ""
-            text: root.placeholder
-            topPadding: 0
-            size: root.size
-            design: root.placeholderDesign
-            color: Ink.white(0.35)
-            lines: 0
+        Loader {
+            anchors.fill: parent
+            active: root.isKept
+            sourceComponent: ColumnLayout {
+                spacing: 6
+
+                TextPane {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    text: root.text
+                    size: root.size
+                    design: root.design
+                    horizontalPadding: root.horizontalPadding
+                    topMargin: root.verticalPadding
+                }
+
+                RowLayout {
+                    Layout.leftMargin: root.horizontalPadding
+                    spacing: 6
+
+                    Hint {
+                        id: notice
+
+                        Layout.alignment: Qt.AlignTop
+                        Layout.minimumHeight: clear.visible ? clear.implicitHeight : 0
+                        leftPadding: lock.width + 5
+                        text: root.keptNotice
+
+                        // Beside the first line.
+                        Symbol {
+                            id: lock
+
+                            y: Math.round((notice.height - notice.contentHeight) / 2 +
+                                          (notice.contentHeight / Math.max(1, notice.lineCount) - height) / 2)
+                            name: "lock.fill"
+                            size: 10
+                            color: Ink.secondary
+                        }
+                    }
+
+                    TextButton {
+                        id: clear
+
+                        Layout.alignment: Qt.AlignTop
+                        visible: root.clearable
+                        title: "Clear"
+                        size: 10.5
+                        weight: Font.DemiBold
+                        horizontalPadding: 7
+                        verticalPadding: 4
+                        fill: Ink.white(0.1)
+                        onClicked: {
+                            root.takeAway("clear", "")
+                            root.beginEditing()
+                        }
+                    }
+                }
+            }
         }
     }
 }

@@ -42,6 +42,15 @@ QQuickItem* Viewer::find(const QString& name) const {
     return best;
 }
 
+qsizetype Viewer::longestText() const {
+    picture();
+    qsizetype longest = 0;
+    for (const QQuickItem* item : m_window.contentItem()->findChildren<QQuickItem*>())
+        if (item->inherits("QQuickTextEdit"))
+            longest = std::max(longest, item->property("text").toString().size());
+    return longest;
+}
+
 void Viewer::click(const QString& name, Qt::MouseButton button) const {
     if (const auto centre = centreOf(name)) {
         QTest::mouseMove(&m_window, *centre);

@@ -14,6 +14,9 @@ public:
     /// The first visible item of that name, or null.
     QQuickItem* find(const QString& name) const;
 
+    /// Of the longest text that an editor or a selectable text of the window lays out at once.
+    qsizetype longestText() const;
+
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton) const;
     void hover(const QString& name) const;
     /// Into whatever has the focus; a line feed is the Return key.

@@ -1,14 +1,11 @@
 import QtQuick
-import Tavrin.Developer
 import Tavrin.Kit
 
-// The input of the utilities. A text that the editor cannot hold as it is can be read and cleared, but not
-// edited.
+// The input of the utilities, which keeps every character that it is given.
 Rectangle {
     id: root
 
-    property string text
-    readonly property bool isReadOnly: !LongText.fitsEditor(text)
+    property alias text: editor.text
 
     signal edited(string text)
 
@@ -20,40 +17,15 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: 6
-        visible: !root.isReadOnly
-        text: root.isReadOnly ? "" : root.text
         placeholder: "Paste text, JSON, Base64 or a timestamp…"
         placeholderDesign: Type.standard
         size: 11.5
         design: Type.monospaced
         horizontalPadding: 4
         verticalPadding: 4
+        exact: true
+        keptNotice: "Kept exactly as pasted, so it can't be edited here. Clear it to type anew."
+        clearable: true
         onEdited: text => root.edited(text)
-        takesPaste: (pasted, from, to) => {
-            const whole = LongText.pasted(text, pasted, from, to)
-            if (LongText.fitsEditor(whole))
-                return false
-            root.edited(whole)
-            return true
-        }
-    }
-
-    Loader {
-        anchors.fill: parent
-        anchors.margins: 10
-        active: root.isReadOnly
-        sourceComponent: Item {
-            TextPane { anchors.fill: parent; anchors.bottomMargin: 26; text: root.text; size: 11.5 }
-
-            UtilityButton {
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                title: "Clear"
-                onClicked: {
-                    editor.beginEditing()
-                    root.edited("")
-                }
-            }
-        }
     }
 }

@@ -10,8 +10,9 @@ struct Note {
     bool starred = false;
 
     QString title() const;
-    /// The lines after the title, as one.
-    QString preview() const;
+    /// The lines after the title, as one; of a long note, only as many as it takes to make `enough`
+    /// characters.
+    QString preview(qsizetype enough = std::numeric_limits<qsizetype>::max()) const;
 
     static constexpr auto jsonFields() {
         return std::tuple{Json::field("id", &Note::id), Json::field("body", &Note::body),

@@ -19,6 +19,7 @@ ColumnLayout {
         Layout.fillHeight: true
         horizontalPadding: 5
         placeholder: "Start typing. The first line becomes the title."
+        keptNotice: "Too long to edit here, so it's shown as it is kept. Copy it or put it on the Shelf to edit it elsewhere."
         text: root.note.body ?? ""
         onEdited: text => { if (root.note.id === root.noteID) root.model.edit(root.noteID, text) }
     }

@@ -39,9 +39,16 @@ QVariantMap NotesListModel::shown() const {
         return {};
     return {{"id", note->id.toString()},
             {"body", note->body},
-            {"status", wordCount(note->body) + " · Saved"},
+            {"status", status(note->body)},
             {"starred", note->starred},
             {"isPinned", m_tool->isPinned(*note)}};
+}
+
+QString NotesListModel::status(const QString& body) const {
+    // Counting a long note takes a while, and the shown note is asked for at every change of any note.
+    if (!m_counted.first.isSharedWith(body) || m_counted.second.isEmpty())
+        m_counted = {body, wordCount(body) + " · Saved"};
+    return m_counted.second;
 }
 
 QVariant NotesListModel::data(const QModelIndex& index, int role) const {
@@ -51,7 +58,7 @@ QVariant NotesListModel::data(const QModelIndex& index, int role) const {
         return QVariantMap{{"heading", key}};
 
     QString meta = when(note->updated, KitEngine::of(*this).clock().now());
-    if (const QString preview = note->preview(); !preview.isEmpty())
+    if (const QString preview = note->preview(rowCharacters); !preview.isEmpty())
         meta += " · " + Text::prefix(preview, rowCharacters);
     return QVariantMap{{"id", key},
                        {"title", Text::prefix(note->title(), rowCharacters)},
@@ -83,8 +90,15 @@ void NotesListModel::deleteArmed() {
 
 QString NotesListModel::wordCount(const QString& text) {
     qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        count += !text[i].isSpace() && (i == 0 || text[i - 1].isSpace());
+    bool isInWord = false;
+    // A note can be megabytes long, so the usual characters are told apart without a look-up.
+    for (const QChar letter : text) {
+        const char16_t c = letter.unicode();
+        const bool isSpace =
+            c <= u' ' ? c == u' ' || char16_t(c - u'\t') <= 4 : c >= 0x80 && QChar::isSpace(c);
+        count += !isSpace && !isInWord;
+        isInWord = !isSpace;
+    }
     return count == 1 ? QString("1 word") : QString("%1 words").arg(count);
 }
 

@@ -51,6 +51,7 @@ signals:
 
 private:
     const Note* shownNote() const { return m_tool ? m_tool->engine().selectedNote() : nullptr; }
+    QString status(const QString& body) const;
     bool matches(const Note& note);
     void refresh();
     void disarm();
@@ -60,6 +61,8 @@ private:
     QString m_wanted;
     /// For each note, the body last searched and whether it matched.
     QHash<QUuid, std::pair<QString, bool>> m_searched;
+    /// The body last counted and its status line.
+    mutable std::pair<QString, QString> m_counted;
     std::optional<QUuid> m_armedID;
     std::vector<Clock::Timer> m_disarmTimers;
 };

@@ -25,6 +25,8 @@ ColumnLayout {
             horizontalPadding: 14
             size: 12.5
             placeholder: "Paste or type your script here. It will scroll just below the camera."
+            keptNotice: "Too long to edit here, so it's shown as it is kept, and scrolls whole. Clear it to type anew."
+            clearable: true
             text: root.tool.script
             onEdited: text => root.tool.script = text
         }

@@ -22,7 +22,7 @@ ScriptCanvas::ScriptCanvas() {
 }
 
 void ScriptCanvas::startOver() {
-    m_unsetParagraphs = Text::lines(m_script, Qt::KeepEmptyParts);
+    m_unset = 0;
     m_lines.clear();
     m_pictures.clear();
     update();
@@ -40,23 +40,32 @@ double ScriptCanvas::linePitch() const {
 void ScriptCanvas::setLinesUpTo(qsizetype count) {
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    while (m_lines.size() < count && !m_unsetParagraphs.isEmpty()) {
-        const QString paragraph = m_unsetParagraphs.takeFirst();
-        QTextLayout layout(paragraph.left(pieceLength), font());
+    // A script can be megabytes long, so it is read from where the set lines end, and no further than needed.
+    while (m_lines.size() < count && m_unset <= m_script.size()) {
+        const QStringView rest = QStringView(m_script).sliced(m_unset);
+        qsizetype length = 0;
+        while (length < rest.size() && length <= pieceLength && !Text::isLineBreak(rest[length]))
+            ++length;
+        const bool isLonger = length > pieceLength;
+        const QStringView paragraph = rest.first(std::min(length, pieceLength));
+        // Past the break, where a carriage return with a line feed is one; past the end after the last line.
+        qsizetype next = m_unset + length + (rest.sliced(length).startsWith(u"\r\n") ? 2 : 1);
+        QTextLayout layout(paragraph.toString(), font());
         layout.setTextOption(wrapping);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width());
-            const bool isCutShort = line.textStart() + line.textLength() == pieceLength;
-            if (isCutShort && paragraph.size() > pieceLength) {
-                m_unsetParagraphs.prepend(
-                    paragraph.sliced(line.textStart() > 0 ? line.textStart() : pieceLength));
+            // The piece's last line may go on in the rest of its paragraph: that line is set again from
+            // there.
+            if (isLonger && line.textStart() + line.textLength() == pieceLength) {
+                next = m_unset + (line.textStart() > 0 ? line.textStart() : pieceLength);
                 if (line.textStart() > 0)
                     break;
             }
             m_lines << Text::trimSpaces(paragraph.sliced(line.textStart(), line.textLength()));
         }
         layout.endLayout();
+        m_unset = next;
     }
 }
 

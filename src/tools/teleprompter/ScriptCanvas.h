@@ -33,7 +33,8 @@ private:
     double m_fontSize = 20;
     double m_offset = 0;
 
-    QStringList m_unsetParagraphs;
+    /// Where the script not yet set in lines begins; past its end once all of it is set.
+    qsizetype m_unset = 0;
     QStringList m_lines;
     /// Of the lines in view, by their number.
     QHash<qsizetype, QImage> m_pictures;

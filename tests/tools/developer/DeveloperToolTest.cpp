@@ -1,7 +1,7 @@
+#include "kit/LongText.h"
 #include "support/FakeServices.h"
 #include "support/Stage.h"
 #include "tools/developer/DeveloperFaces.h"
-#include "tools/developer/LongText.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -165,6 +165,56 @@ TEST_F(Developer, KeepsEveryCharacterOfAPasteAndShowsWhatTheEditorWouldChangeAsI
         stage.click("URL encode");
         EXPECT_EQ(tool.utilityOutput(), encoded);
     }
+}
+
+TEST_F(Developer, NoKeyLosesAPasteKeptAsItIsAndUndoTakesItBack) {
+    const QString notice = "Kept exactly as pasted, so it can't be edited here. Clear it to type anew.";
+    stage.showPage(DevUtilitiesTool(tool));
+    stage.click("Paste text, JSON, Base64 or a timestamp…");
+    stage.type("x");
+    stage.clipboard.put(QString("a\r\nb\n").repeated(20));
+    stage.press(Qt::Key_V, Qt::ControlModifier);
+    const QString kept = "x" + QString("a\r\nb\n").repeated(20);
+    ASSERT_EQ(tool.utilityInput(), kept);
+    stage.type("q\n");
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> strays[]{
+        {Qt::Key_Backspace, {}},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_A, Qt::ControlModifier},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : strays)
+        stage.press(key, modifiers);
+    EXPECT_EQ(tool.utilityInput(), kept);
+
+    // The notice and its button lie in a line of their own, under the text.
+    ASSERT_TRUE(stage.shows(notice));
+    const QQuickItem* line = stage.find("Clear")->parentItem();
+    const QQuickItem* text = line->parentItem()->childItems().first();
+    EXPECT_GE(line->mapToScene({}).y(), text->mapToScene({0, text->height()}).y());
+    EXPECT_GE(stage.find(notice)->mapToScene({}).y(), text->mapToScene({0, text->height()}).y());
+
+    // Undo takes the paste back, and a second Undo changes nothing more; Redo brings the paste back.
+    for (int undo = 0; undo < 2; ++undo) {
+        stage.press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(tool.utilityInput(), "x");
+    }
+    stage.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tool.utilityInput(), kept);
+
+    // "Clear" too can be undone, until something is typed.
+    stage.click("Clear");
+    EXPECT_EQ(tool.utilityInput(), "");
+    stage.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(tool.utilityInput(), kept);
+    stage.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(tool.utilityInput(), "x");
+    stage.type("y");
+    EXPECT_EQ(tool.utilityInput(), "xy");
+    stage.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tool.utilityInput(), "xy");
 }
 
 TEST_F(Developer, APasteWithANoBreakSpaceIsUndoneAndTypingGoesOnAfterIt) {

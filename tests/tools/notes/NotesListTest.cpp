@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "support/FakeServices.h"
 #include "support/Stage.h"
 #include "tools/notes/NotesListModel.h"
@@ -110,4 +111,36 @@ TEST_F(NotesList, ADeleteConfirmationExpiresAndBelongsToItsNote) {
         stage.click("Delete?");
     }
     EXPECT_THAT(stage.names(), IsSupersetOf({"No note selected", "No notes yet. Click + to start one."}));
+}
+
+TEST_F(NotesList, ANoteTooLongToEditIsKeptWholeAndShownWithoutTheEditor) {
+    const QString notice = "Too long to edit here, so it's shown as it is kept. Copy it or put it on the "
+                           "Shelf to edit it elsewhere.";
+    const QString line = "a line of a long note\r\n";
+    stage.clipboard.put(line.repeated(10'000));
+    write("");
+    stage.showPage(tool);
+    stage.click(editor);
+    stage.type("Title\n");
+    stage.press(Qt::Key_V, Qt::ControlModifier);
+    const QString body = "Title\n" + line.repeated(10'000);
+    ASSERT_EQ(engine.selectedNote()->body, body);
+    EXPECT_TRUE(stage.shows(notice));
+    EXPECT_LT(stage.longestText(), 12'000);
+    stage.type("q");
+    stage.press(Qt::Key_Backspace);
+    EXPECT_EQ(engine.selectedNote()->body, body);
+
+    // Its row shows the start of what follows the title.
+    const QString meta = "9:00 AM · " + Text::prefix(line.repeated(10).simplified(), 120);
+    EXPECT_TRUE(stage.shows(meta)) << qPrintable(stage.names().join(" | "));
+
+    NotesTool restarted(clock, preferences, celebrations, pins);
+    EXPECT_EQ(restarted.notes().first().body, body);
+    NotesListTool restartedTool{restarted, &shelf, pins, pasteboard, sounds, workspace};
+    stage.showPage(restartedTool);
+    EXPECT_TRUE(stage.shows(notice));
+    EXPECT_LT(stage.longestText(), 12'000);
+    stage.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(restarted.notes().first().body, body);
 }

@@ -53,3 +53,26 @@ TEST_F(Teleprompter, StepsShowAtOnceWhilePausedAndNothingTicks) {
     stage.click("Stop");
     EXPECT_TRUE(stage.shows("Start"));
 }
+
+TEST_F(Teleprompter, AScriptTooLongToEditIsKeptWholeThroughStartAndStop) {
+    const QString notice =
+        "Too long to edit here, so it's shown as it is kept, and scrolls whole. Clear it to type anew.";
+    const QString script = QString("Good evening, and welcome.\n").repeated(5'000);
+    Stage stage(clock, workspace);
+    stage.showPage(tool);
+    stage.click("Paste or type your script here. It will scroll just below the camera.");
+    stage.clipboard.put(script);
+    stage.press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(tool.script(), script);
+    EXPECT_EQ(preferences.string("tavrin.prompter.script"), script);
+    for (const char* button : {"Start", "Stop"})
+        stage.click(button);
+    EXPECT_TRUE(stage.shows(notice));
+    EXPECT_LT(stage.longestText(), 12'000);
+    stage.type("x");
+    EXPECT_EQ(tool.script(), script);
+
+    stage.click("Clear");
+    stage.type("Hello");
+    EXPECT_EQ(tool.script(), "Hello");
+}

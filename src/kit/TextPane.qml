@@ -1,13 +1,14 @@
 import QtQuick
-import Tavrin.Developer
 import Tavrin.Kit
 
-// A selectable monospaced text of any length. Only the pieces in view are laid out.
+// A selectable text of any length. Only the pieces in view are laid out.
 ScrollList {
     id: root
 
     property string text
     property real size: 11
+    property string design: Type.monospaced
+    property real horizontalPadding: 0
     property color color: Ink.primary
 
     model: LongText.pieces(text)
@@ -15,10 +16,11 @@ ScrollList {
         required property string modelData
 
         width: root.width
-        rightPadding: 6
+        leftPadding: root.horizontalPadding
+        rightPadding: Math.max(6, root.horizontalPadding)
         text: modelData
         size: root.size
-        design: Type.monospaced
+        design: root.design
         color: root.color
     }
 }

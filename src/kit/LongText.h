@@ -12,6 +12,7 @@ class LongText : public QObject {
     QML_SINGLETON
 
 public:
+    /// Whether the editor would take long over the text.
     Q_INVOKABLE static bool isLong(const QString& text) { return text.size() > 100'000; }
     /// Whether the editor shows the text as it is and quickly.
     Q_INVOKABLE static bool fitsEditor(const QString& text);

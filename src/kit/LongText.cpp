@@ -1,4 +1,4 @@
-#include "tools/developer/LongText.h"
+#include "kit/LongText.h"
 
 #include <algorithm>
 #include <array>
