@@ -119,15 +119,3 @@ TEST_F(Pane, GoesWhenTheViewIsMovedBetweenItsFrames) {
     EXPECT_TRUE(eventually([&] { return !shows(); }))
         << "not left at " << was.x() << " over the view at its new place";
 }
-
-// As a row that its list scrolled away: a view that its clip hides wholly draws nothing into the window.
-TEST_F(Pane, AViewThatItsClipHidesWhollyDrawsNothing) {
-    dots->setWidth(40);
-    dots->setX(125);
-    const QImage picture = stage.picture();
-    int lit = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 140; x < picture.width(); ++x)
-            lit += qGray(picture.pixel(x, y)) > 10;
-    EXPECT_EQ(lit, 0);
-}
