@@ -52,4 +52,8 @@ TEST(PainterNode, DrawsOnlyWhatItsClipShows) {
         square->setPosition(corner);
         EXPECT_EQ(litPixels(stage.picture()), lit) << corner.x() << ", " << corner.y();
     }
+    // Without a clip, all of it.
+    square->setParentItem(&root);
+    square->setPosition({120, 30});
+    EXPECT_EQ(litPixels(stage.picture()), 50 * 50);
 }
