@@ -18,7 +18,8 @@ TEST(LaunchCode, NamesWhatTheProgramHolds) {
 
     QProcess nm;
     nm.start("nm", {"--defined-only", TAVRIN_PROGRAM});
-    ASSERT_TRUE(nm.waitForFinished(60'000));
+    ASSERT_TRUE(nm.waitForFinished(60'000))
+        << "nm, of binutils, did not run: " << nm.errorString().toStdString();
     ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
     QSet<QByteArray> defined;
     for (const QByteArray& line : nm.readAllStandardOutput().split('\n'))
