@@ -13,9 +13,13 @@ void PainterNode::render(const RenderState* state) {
         m_window.rendererInterface()->getResource(&m_window, QSGRendererInterface::PainterResource));
     if (!painter || !m_paint)
         return;
-    // The clip comes in the window's coordinates, so it goes first.
-    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+    // The clip comes in the window's coordinates, so it goes first. An empty one is an item that its clip
+    // hides wholly, or with nothing of it to draw again.
+    if (const QRegion* clip = state->clipRegion()) {
+        if (clip->isEmpty())
+            return;
         painter->setClipRegion(*clip, Qt::ReplaceClip);
+    }
     painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());
     painter->setRenderHint(QPainter::Antialiasing);

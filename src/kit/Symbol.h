@@ -18,6 +18,9 @@ public:
 
     void paint(QPainter* painter) override;
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 private:
     QString m_name;
     double m_size = 12;

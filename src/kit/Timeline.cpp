@@ -19,8 +19,13 @@ Clock::Duration duration(double seconds) {
 
 Timeline::Timeline() {
     connect(this, &Timeline::scheduleChanged, this, &Timeline::reschedule);
-    connect(this, &QQuickItem::visibleChanged, this, &Timeline::reschedule);
-    connect(this, &QQuickItem::windowChanged, this, &Timeline::reschedule);
+}
+
+// Not through the item's own signals: it sends them from its destructor too, after this part of it is gone.
+void Timeline::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        reschedule();
 }
 
 QDateTime Timeline::now() const {

@@ -33,6 +33,7 @@ signals:
 private:
     void classBegin() override;
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     void reschedule();
     void tick();
 

@@ -212,6 +212,18 @@ TEST_F(Controls, TimelineTicksOnBoundariesAndOnlyWhileVisible) {
     EXPECT_EQ(clock.pendingCount(), 0);
 }
 
+// An item that leaves a hidden parent as it is destroyed shows again, and says so from its base's destructor,
+// where none of the kit's own code may run. The sanitize preset catches what would.
+TEST_F(Controls, ItemsDestroyedInAHiddenParentRunNoneOfTheirCode) {
+    for (const char* source : {"Item { visible: false; Symbol { name: \"circle\" } }",
+                               "Item { visible: false; Timeline { interval: 1 } }"}) {
+        QQuickItem& hidden = stage.showSource(source);
+        ASSERT_EQ(hidden.childItems().size(), 1) << source;
+        delete hidden.childItems().first();
+        EXPECT_EQ(clock.pendingCount(), 0) << source;
+    }
+}
+
 TEST(KeyedModel, KeepsTheRowsThatStay) {
     KeyedModel model;
     model.setRows({"a", "b", "c", "d"});
