@@ -31,7 +31,7 @@ StatusMenuWindow::StatusMenuWindow(const QString& entry, const QKeySequence& key
     resize(textWidth + 2 * (textMargin + padding + frameWidth), entryHeight + 2 * (padding + frameWidth));
     describeWindow(this, {QAccessible::PopupMenu, "Tavrin"},
                    AccessibleEntry{QAccessible::MenuItem, m_entry, m_key.toString(QKeySequence::NativeText),
-                                   [this] { choose(); }});
+                                   [this] { choose(); }, [this] { return m_isHighlighted; }});
 }
 
 // The description that the program's own tree lists among its windows.

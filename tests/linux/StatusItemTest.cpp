@@ -249,7 +249,9 @@ TEST(StatusItem, ItsOwnMenuIsDescribedToAReaderOfTheScreen) {
     for (int index = 0; index < program->childCount(); ++index)
         programWindows << program->child(index);
     EXPECT_TRUE(programWindows.contains(popup));
+    EXPECT_FALSE(entry->state().focused);
     QTest::keyClick(&menu, Qt::Key_Down);
+    EXPECT_TRUE(entry->state().focused);
     QTest::keyClick(&menu, Qt::Key_Escape);
     QAccessible::installUpdateHandler(nullptr);
     const QList<std::pair<QAccessible::Event, QString>> expected{{QAccessible::PopupMenuStart, "Tavrin"},
