@@ -1,12 +1,10 @@
 #include "core/Workbench.h"
 
+#include "core/ChildProcess.h"
 #include "core/FileNames.h"
 
 #include <QDir>
 #include <QProcess>
-
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace {
 
@@ -33,7 +31,7 @@ Workbench::Outcome Workbench::run(const Command& command) const {
     process.setStandardInputFile(command.input.isEmpty() ? QProcess::nullDevice() : path(command.input));
     if (!command.output.isEmpty())
         process.setStandardOutputFile(path(command.output));
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    ChildProcess::endWithUs(process);
     process.start(command.program, command.arguments);
     if (!process.waitForStarted(-1))
         return {};

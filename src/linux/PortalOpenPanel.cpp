@@ -1,5 +1,6 @@
 #include "linux/PortalOpenPanel.h"
 
+#include "core/ChildProcess.h"
 #include "core/FileDrop.h"
 
 #include <QCoreApplication>
@@ -115,6 +116,7 @@ void PortalOpenPanel::openOwnDialog(const QString& description, const QStringLis
     m_dialog->setArguments({title, QString("%1 (%2)").arg(description, patterns.join(u' '))});
     m_dialog->setStandardInputFile(QProcess::nullDevice());
     m_dialog->setStandardErrorFile(QProcess::nullDevice());
+    ChildProcess::endWithUs(*m_dialog);
     QProcess* dialog = m_dialog.get();
     const auto answer = [this, dialog](const QString& path) {
         if (m_dialog.get() != dialog)

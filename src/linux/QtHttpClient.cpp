@@ -1,5 +1,7 @@
 #include "linux/QtHttpClient.h"
 
+#include "core/ChildProcess.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QPromise>
@@ -47,7 +49,7 @@ QCoro::Task<std::optional<QByteArray>> QtHttpClient::get(QUrl url) {
     auto* fetch = new QProcess(this);
     fetch->setProcessChannelMode(QProcess::SeparateChannels);
     fetch->setStandardErrorFile(QProcess::nullDevice());
-    fetch->setStandardInputFile(QProcess::nullDevice());
+    ChildProcess::endWithUs(*fetch);
     connect(fetch, &QProcess::readyReadStandardOutput, fetch, [this, fetch, body] {
         *body += fetch->readAllStandardOutput();
         if (body->size() > m_limits.bytes)
@@ -67,7 +69,9 @@ QCoro::Task<std::optional<QByteArray>> QtHttpClient::get(QUrl url) {
         fetch->deleteLater();
     });
     QTimer::singleShot(m_limits.time + grace, fetch, &QProcess::kill);
-    fetch->start(m_program, {url.toString(QUrl::FullyEncoded), QString::number(m_limits.bytes),
-                             QString::number(m_limits.time.count())});
+    // On standard input: a command line is there for every user of the machine to read.
+    fetch->start(m_program, {QString::number(m_limits.bytes), QString::number(m_limits.time.count())});
+    fetch->write(url.toString(QUrl::FullyEncoded).toUtf8());
+    fetch->closeWriteChannel();
     co_return co_await answer;
 }

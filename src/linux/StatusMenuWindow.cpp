@@ -21,7 +21,9 @@ constexpr int shortcutGap = 28;
 
 StatusMenuWindow::StatusMenuWindow(const QString& entry, const QKeySequence& key)
     : m_entry(entry), m_key(key) {
-    setFlags(Qt::Popup | Qt::FramelessWindowHint);
+    // Not a pop-up to Qt, which would leave it out of the tree that readers of the screen walk; it holds the
+    // pointer and keys itself, as a pop-up would.
+    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
     setTitle("Tavrin");
     const QFontMetrics metrics(desktopFont());
     const int textWidth = metrics.horizontalAdvance(m_entry) + shortcutGap +
@@ -29,7 +31,12 @@ StatusMenuWindow::StatusMenuWindow(const QString& entry, const QKeySequence& key
     resize(textWidth + 2 * (textMargin + padding + frameWidth), entryHeight + 2 * (padding + frameWidth));
     describeWindow(this, {QAccessible::PopupMenu, "Tavrin"},
                    AccessibleEntry{QAccessible::MenuItem, m_entry, m_key.toString(QKeySequence::NativeText),
-                                   [this] { choose(); }});
+                                   [this] { choose(); }, [this] { return m_isHighlighted; }});
+}
+
+// The description that the program's own tree lists among its windows.
+QAccessibleInterface* StatusMenuWindow::accessibleRoot() const {
+    return QAccessible::queryAccessibleInterface(const_cast<StatusMenuWindow*>(this));
 }
 
 void StatusMenuWindow::popUp(QPoint position) {
@@ -48,7 +55,7 @@ void StatusMenuWindow::popUp(QPoint position) {
     tell(QAccessible::PopupMenuStart);
 }
 
-// Qt keeps pop-ups out of the tree that readers of the screen walk; they follow the menu by these events.
+// Readers of the screen follow a menu by these events.
 void StatusMenuWindow::tell(QAccessible::Event event, bool isAboutTheEntry) {
     QAccessibleInterface* const menu = QAccessible::queryAccessibleInterface(this);
     if (QAccessibleInterface* const about = isAboutTheEntry ? menu->child(0) : menu) {

@@ -14,6 +14,8 @@ public:
     /// Opens with a corner at this point of the screen, turned up or left where it would leave the screen.
     void popUp(QPoint position);
 
+    QAccessibleInterface* accessibleRoot() const override;
+
 signals:
     void chosen();
 

@@ -1,5 +1,7 @@
 #include "linux/ThemeSounds.h"
 
+#include "core/ChildProcess.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -55,6 +57,7 @@ void ThemeSounds::playEvent(const QString& event) {
     player->setStandardInputFile(QProcess::nullDevice());
     player->setStandardOutputFile(QProcess::nullDevice());
     player->setStandardErrorFile(QProcess::nullDevice());
+    ChildProcess::endWithUs(*player);
     QObject::connect(player, &QProcess::finished, player, &QObject::deleteLater);
     QTimer::singleShot(longestSound, player, &QObject::deleteLater);
     player->start("paplay", {"--client-name=Tavrin", "--property=media.role=event", file});

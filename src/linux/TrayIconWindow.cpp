@@ -167,7 +167,7 @@ void TrayIconWindow::showToolTip() {
 void TrayIconWindow::paintEvent(QPaintEvent*) {
     xcb_connection_t* const qt = qtConnection();
     const auto window = xcb_window_t(winId());
-    const QRect area(QPoint(), size() * devicePixelRatio());
+    const QRect area(QPoint(), (QSizeF(size()) * devicePixelRatio()).toSize());
     xcb_clear_area(qt, false, window, 0, 0, 0, 0);
     const auto image =
         xOwned(xcb_get_image_reply(qt,
@@ -182,8 +182,14 @@ void TrayIconWindow::paintEvent(QPaintEvent*) {
                                                             area.height(), QImage::Format_RGB32));
     else
         painter.fillRect(QRect(QPoint(), size()), QGuiApplication::palette().color(QPalette::Window));
-    const int side = std::max(1, std::min(width(), height()) - 2 * iconMargin);
-    const QRect place((width() - side) / 2, (height() - side) / 2, side, side);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(place, m_icon);
+    // In the slot's own pixels, which a tray sets without regard to our scale, and made smaller in one step:
+    // the painter's own scaling would leave it blocky.
+    const qreal ratio = devicePixelRatio();
+    const int slot = std::min(area.width(), area.height());
+    const int side = std::max(1, slot - 2 * qRound(slot * iconMargin / double(iconSize)));
+    if (m_drawnIcon.width() != side || m_drawnIcon.devicePixelRatio() != ratio) {
+        m_drawnIcon = m_icon.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_drawnIcon.setDevicePixelRatio(ratio);
+    }
+    painter.drawImage(QPointF((area.width() - side) / 2, (area.height() - side) / 2) / ratio, m_drawnIcon);
 }

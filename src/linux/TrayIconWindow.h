@@ -31,6 +31,8 @@ private:
     void showToolTip();
 
     QImage m_icon;
+    /// The icon at the size of its slot.
+    QImage m_drawnIcon;
     QString m_toolTip;
     QTimer m_toolTipDelay;
     std::unique_ptr<QRasterWindow> m_toolTipWindow;

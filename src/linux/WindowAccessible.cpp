@@ -61,6 +61,8 @@ public:
         QAccessible::State state;
         state.focusable = true;
         state.invisible = !m_window || !m_window->isVisible();
+        // Readers ignore the focus moving to an entry that does not say it has it.
+        state.focused = !state.invisible && m_entry.hasFocus && m_entry.hasFocus();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {

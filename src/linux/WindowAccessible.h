@@ -14,6 +14,8 @@ struct AccessibleEntry {
     QString accelerator;
     /// Pressing it, where it can be pressed.
     std::function<void()> press;
+    /// Whether it has the focus, for an entry that takes it without a widget of Qt's.
+    std::function<bool()> hasFocus;
 };
 
 /// Describes a window of ours that draws itself, and its one entry if it has one, to assistive technology.

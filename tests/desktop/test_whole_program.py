@@ -16,11 +16,16 @@ class WholeProgram(DesktopTest):
             program.open_tool(tool)
         program.close()
 
-        # Qt leaves pop-up menus out of the accessibility tree, so the menu is known by its pixels.
-        beside_tray = (1130, 750, 25, 50)
-        desktop = screenshot(area=beside_tray)
-        click_at(1280 - 12, 800 - 13, button=3)
-        wait_until(lambda: screenshot(area=beside_tray) != desktop, "the status menu")
+        # The tray's slots keep their size in pixels whatever the scale.
+        click_at(1280 - 12 / SCALE, 800 - 13 / SCALE, button=3)
+        entry = program.find("Quit Tavrin", "menu item")
+        self.assertEqual((entry.parent.getRoleName(), entry.parent.name), ("popup menu", "Tavrin"))
+        action = entry.queryAction()
+        self.assertEqual([(action.getName(0), action.getKeyBinding(0))], [("Press", "Ctrl+Q")])
+        press("Escape")
+        program.wait_gone("Quit Tavrin", "menu item")
+        click_at(1280 - 12 / SCALE, 800 - 13 / SCALE, button=3)
+        program.find("Quit Tavrin", "menu item")
         press("Down", "Return")
         self.assertEqual(program.process.wait(30), 0)
 

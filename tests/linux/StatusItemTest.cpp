@@ -12,7 +12,9 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -184,6 +186,35 @@ TEST(StatusItem, AWatcherWithoutAPanelLeavesTheIconInTheTrayUntilAPanelComes) {
     EXPECT_TRUE(eventually(isInTheTray));
 }
 
+// A tray sizes the icon's slot in its own pixels, whatever our scale.
+TEST(StatusItem, TheIconInTheTrayFillsItsSlotAtAnyScale) {
+    QImage icon(64, 64, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter(&icon).fillRect(QRect(0, 16, 64, 32), Qt::black);
+    StatusItem item(icon, "Tavrin", "Quit Tavrin", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ASSERT_TRUE(eventually(isInTheTray));
+    const QWindowList windows = QGuiApplication::allWindows();
+    QWindow* const docked = *std::find_if(windows.cbegin(), windows.cend(), [](QWindow* window) {
+        return qobject_cast<TrayIconWindow*>(window);
+    });
+    // Black on the tray's own colour: the icon's width in pixels, once it is drawn.
+    const auto drawnWidth = [&] {
+        const QImage slot = QGuiApplication::primaryScreen()->grabWindow(docked->winId()).toImage();
+        int left = slot.width(), right = -1;
+        for (int y = 0; y < slot.height(); ++y)
+            for (int x = 0; x < slot.width(); ++x)
+                if (qGray(slot.pixel(x, y)) < 40) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return std::pair(right - left + 1, slot.width());
+    };
+    ASSERT_TRUE(eventually([&] { return docked->isExposed() && drawnWidth().first > 0; }));
+    const auto [width, slotWidth] = drawnWidth();
+    EXPECT_GE(width, slotWidth * 3 / 4) << "in a slot of " << slotWidth << " pixels";
+    EXPECT_LT(width, slotWidth);
+}
+
 // Where the panel leaves the menu to us, a reader of the screen still follows it and can quit with it.
 TEST(StatusItem, ItsOwnMenuIsDescribedToAReaderOfTheScreen) {
     // As when a reader of the screen listens.
@@ -213,7 +244,14 @@ TEST(StatusItem, ItsOwnMenuIsDescribedToAReaderOfTheScreen) {
     // Readers follow a pop-up by its events: it opens, its entry takes the focus on a key, and it closes.
     menu.popUp({100, 100});
     ASSERT_TRUE(eventually([&] { return menu.isExposed(); }));
+    QAccessibleInterface* const program = QAccessible::queryAccessibleInterface(qApp);
+    QList<QAccessibleInterface*> programWindows;
+    for (int index = 0; index < program->childCount(); ++index)
+        programWindows << program->child(index);
+    EXPECT_TRUE(programWindows.contains(popup));
+    EXPECT_FALSE(entry->state().focused);
     QTest::keyClick(&menu, Qt::Key_Down);
+    EXPECT_TRUE(entry->state().focused);
     QTest::keyClick(&menu, Qt::Key_Escape);
     QAccessible::installUpdateHandler(nullptr);
     const QList<std::pair<QAccessible::Event, QString>> expected{{QAccessible::PopupMenuStart, "Tavrin"},

@@ -1,5 +1,6 @@
 #include "tools/files/Converters.h"
 
+#include "core/ChildProcess.h"
 #include "core/FileNames.h"
 #include "tools/files/ImageTools.h"
 #include "tools/files/PdfTools.h"
@@ -63,6 +64,7 @@ std::optional<QString> Converters::make(const QString& id, const QString& source
 bool Converters::canWriteWebP() {
     static const bool can = [] {
         QProcess vips;
+        ChildProcess::endWithUs(vips);
         vips.start("vips", {"-l", "VipsForeignSave"});
         return !vips.waitForFinished(3000) || vips.readAll().contains("webpsave");
     }();
