@@ -133,8 +133,14 @@ Item {
             wrapMode: TextEdit.Wrap
             onTextChanged: {
                 const typed = EditorText.of(textDocument)
-                if (!taking && typed !== root.text)
-                    root.edited(typed)
+                if (taking || typed === root.text)
+                    return
+                // A key can make the text kept too, and Undo then brings back the text that it was typed into.
+                const before = root.text
+                const cursor = cursorPosition
+                root.edited(typed)
+                if (root.keeps(root.text) && !root.keeps(before))
+                    root.beforeKept = {text: before, cursor: cursor}
             }
             onCursorRectangleChanged: if (activeFocus) scroll.reveal(cursorRectangle.top, cursorRectangle.bottom)
             Keys.onPressed: event => {
@@ -187,8 +193,33 @@ Item {
     Item {
         id: kept
 
+        // The keys that move through a text scroll the kept one.
+        function scrolled(event) {
+            const pane = shown.item ? shown.item.pane : null
+            if (!pane)
+                return false
+            const line = root.size * 1.5
+            switch (event.key) {
+            case Qt.Key_Up: pane.scrollBy(-line); return true
+            case Qt.Key_Down: pane.scrollBy(line); return true
+            case Qt.Key_PageUp: pane.scrollBy(-0.9 * pane.height); return true
+            case Qt.Key_PageDown: pane.scrollBy(0.9 * pane.height); return true
+            case Qt.Key_Home: pane.positionViewAtBeginning(); return true
+            case Qt.Key_End: pane.positionViewAtEnd(); return true
+            }
+            return false
+        }
+
         anchors.fill: parent
         visible: root.isKept
+
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.label
+        Accessible.description: root.keptNotice
+        Accessible.readOnly: true
+        Accessible.multiLine: true
+        Accessible.focusable: true
+        Accessible.focused: activeFocus
 
         Keys.onPressed: event => {
             if (event.matches(StandardKey.Undo)) {
@@ -199,6 +230,8 @@ Item {
                         edit.cursorPosition = Math.min(before.cursor, edit.length)
                 }
                 event.accepted = true
+            } else if (scrolled(event)) {
+                event.accepted = true
             } else {
                 event.accepted = event.key !== Qt.Key_Escape && event.key !== Qt.Key_Tab &&
                                  event.key !== Qt.Key_Backtab && !event.matches(StandardKey.Copy) &&
@@ -207,12 +240,18 @@ Item {
         }
 
         Loader {
+            id: shown
+
             anchors.fill: parent
             active: root.isKept
             sourceComponent: ColumnLayout {
+                readonly property Item pane: pane
+
                 spacing: 6
 
                 TextPane {
+                    id: pane
+
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     text: root.text

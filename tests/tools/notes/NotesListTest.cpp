@@ -144,3 +144,24 @@ TEST_F(NotesList, ANoteTooLongToEditIsKeptWholeAndShownWithoutTheEditor) {
     stage.press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(restarted.notes().first().body, body);
 }
+
+// The key that makes a note too long to edit is taken back by Undo, as a paste is, and the keys that move
+// through a text scroll the kept one.
+TEST_F(NotesList, AKeyThatMakesANoteTooLongIsTakenBackByUndo) {
+    const QString full = QString("word ").repeated(20'000);
+    stage.clipboard.put(full);
+    write("");
+    stage.showPage(tool);
+    stage.click(editor);
+    stage.press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(engine.selectedNote()->body, full);
+    stage.type("x");
+    ASSERT_EQ(engine.selectedNote()->body, full + "x");
+    for (const auto key : {Qt::Key_PageDown, Qt::Key_End, Qt::Key_Down, Qt::Key_Backspace})
+        stage.press(key);
+    EXPECT_EQ(engine.selectedNote()->body, full + "x");
+    stage.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(engine.selectedNote()->body, full);
+    stage.type("y");
+    EXPECT_EQ(engine.selectedNote()->body, full + "y");
+}
