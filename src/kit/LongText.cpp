@@ -1,5 +1,7 @@
 #include "kit/LongText.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -12,6 +14,15 @@ constexpr std::array<char16_t, 5> paragraphMarks{u'\r', u'\u2028', u'\u2029', u'
 bool holdsAny(const QString& text, std::span<const char16_t> marks) {
     return std::ranges::any_of(text,
                                [&](QChar c) { return std::ranges::find(marks, c.unicode()) != marks.end(); });
+}
+
+/// Where `text` may be cut before its last unit without splitting a character, if a character ends there.
+qsizetype characterCut(QStringView text) {
+    const qsizetype last = text.size() - 1;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text.constData(), int(text.size()));
+    characters.setPosition(int(last));
+    const qsizetype cut = characters.isAtBoundary() ? last : characters.toPreviousBoundary();
+    return cut > 0 ? cut : last - text[last].isLowSurrogate();
 }
 
 } // namespace
@@ -30,7 +41,7 @@ QStringList LongText::pieces(const QString& text) {
     QStringView rest(text);
     while (rest.size() > pieceLength) {
         const qsizetype lineFeed = rest.first(pieceLength).lastIndexOf(u'\n');
-        const qsizetype cut = lineFeed >= 0 ? lineFeed : pieceLength - rest[pieceLength].isLowSurrogate();
+        const qsizetype cut = lineFeed >= 0 ? lineFeed : characterCut(rest.first(pieceLength + 1));
         result << rest.first(cut).toString();
         rest = rest.sliced(lineFeed >= 0 ? cut + 1 : cut);
     }

@@ -129,6 +129,13 @@ TEST_F(Developer, ConvertsTexts) {
 TEST_F(Developer, TakesAVeryLongPastePastTheEditor) {
     const QString text = QString("line\n").repeated(100'000);
     EXPECT_EQ(LongText::pieces(text).join(u'\n'), text);
+    // Without line feeds it is cut between characters: here every letter carries a mark.
+    const QString marked = "a" + QString("e\u0301").repeated(10'000);
+    const QStringList pieces = LongText::pieces(marked);
+    EXPECT_EQ(pieces.join(""), marked);
+    EXPECT_GT(pieces.size(), 1);
+    for (const QString& piece : pieces.sliced(1))
+        EXPECT_TRUE(piece.startsWith(u'e')) << piece.size();
 
     stage.clipboard.put(text);
     stage.showPage(DevUtilitiesTool(tool));
