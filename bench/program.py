@@ -120,6 +120,15 @@ def show(tool, places):
     time.sleep(0.15)
 
 
+def home_shows():
+    """Home's tab row shows its texts over the open island: the area's corners are dark and some of it is light.
+    The dark island alone, or the wallpaper beside it, does not count."""
+    x, y, width, height = 520, 44, 240, 36
+    if any(max(pixels(x + dx, y + dy)) >= 60 for dx in (0, width - 1) for dy in (0, height - 1)):
+        return False
+    return max(pixels(x, y, width, height)) > 40
+
+
 def frame_rate():
     """Of one opening: the changes that the screen shows down the middle of the island, from its first frame to
     its last, which is the end of the opening's motion."""
@@ -160,7 +169,7 @@ def measure_response(tabs, places):
     openings = []
     for _ in range(5):
         point(NOTCH[0] - 1, 40)
-        openings.append(milliseconds_until(lambda: max(pixels(640, 60)) < 60, lambda: point(*NOTCH))[0])
+        openings.append(milliseconds_until(home_shows, lambda: point(*NOTCH))[0])
         time.sleep(0.5)
         point(*AWAY, click=True)
         time.sleep(1)
