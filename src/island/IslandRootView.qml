@@ -93,9 +93,9 @@ Item {
         }
 
         // While the content grows, it is drawn as one picture: scaling that is far cheaper than setting all its
-        // text anew at each scale. Nothing is drawn into it while it cannot be seen. The software renderer draws
-        // nothing into a picture that it turns upside down where the scale is not 1, as it does for a layer, so
-        // the picture is taken upright and this item turns it the right way up.
+        // text anew at each scale. Nothing is drawn into it while it cannot be seen. Where the window's scale is
+        // not 1, the software renderer leaves a picture that it is to mirror empty, as a layer's is; this one is
+        // taken unmirrored, which leaves it upside down, and this item turns it the right way up.
         ShaderEffectSource {
             x: expanded.x
             width: expanded.width
