@@ -73,10 +73,6 @@ Item {
             enabled: root.model.isExpanded
             opacity: 0
             transformOrigin: Item.Top
-            // Scaling one picture is far cheaper than setting all its text anew at each scale. Nothing is drawn
-            // into it while it cannot be seen.
-            layer.enabled: active && scale < 1 && opacity > 0
-            layer.smooth: true
             sourceComponent: ExpandedIslandContent { model: root.model }
 
             states: State {
@@ -94,6 +90,25 @@ Item {
                     NumberAnimation { property: "opacity"; duration: 100; easing.type: Easing.InQuad }
                 }
             ]
+        }
+
+        // While the content grows, it is drawn as one picture: scaling that is far cheaper than setting all its
+        // text anew at each scale. Nothing is drawn into it while it cannot be seen. Where the window's scale is
+        // not 1, the software renderer leaves a picture that it is to mirror empty, as a layer's is; this one is
+        // taken unmirrored, which leaves it upside down, and this item turns it the right way up.
+        ShaderEffectSource {
+            x: expanded.x
+            width: expanded.width
+            height: expanded.height
+            visible: expanded.active && expanded.scale < 1 && expanded.opacity > 0
+            sourceItem: visible ? expanded : null
+            hideSource: visible
+            smooth: true
+            textureMirroring: ShaderEffectSource.NoMirroring
+            opacity: expanded.opacity
+            scale: expanded.scale
+            transformOrigin: Item.Top
+            transform: Scale { origin.y: expanded.height * expanded.scale / 2; yScale: -1 }
         }
     }
 
