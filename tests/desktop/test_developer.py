@@ -94,7 +94,8 @@ signal.pause()
             tavrin.fill("Type a word and press Enter", word + "\n")
             tavrin.find(shown)
             tavrin.click("Open in GoldenDict")
-            wait_until(lambda: shows_in("GoldenDict", "list item", kept), "the viewer's history of " + word)
+            # A busy machine keeps the viewer's answer for many seconds.
+            wait_until(lambda: shows_in("GoldenDict", "list item", kept), "the viewer's history of " + word, 90)
 
     def own_clipboard(self, text, selection="clipboard"):
         """Another program that owns the clipboard, or the selection, once this returns."""

@@ -3,10 +3,13 @@
 #include "support/FakeServices.h"
 #include "support/Machine.h"
 #include "support/Stage.h"
+#include "support/Testing.h"
 
 #include <QDir>
 
 #include <filesystem>
+
+using namespace std::chrono_literals;
 
 using testing::UnorderedElementsAre;
 
@@ -244,7 +247,8 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
                                           "\u2069”: it would land outside the folder");
     EXPECT_EQ(drop({"link.zip"}), "Couldn't unzip “\u2068door/x\u2069”: it would go through a link");
     EXPECT_EQ(drop({"linked.zip"}), "Couldn't unzip “\u2068door/\u2069”: it would go through a link");
-    EXPECT_EQ(openFiles(), openBefore);
+    // The worker closes what it opened just after it answers.
+    EXPECT_TRUE(eventually([&] { return openFiles() == openBefore; }, 5s)) << openFiles() << " " << openBefore;
     for (const char* other : {"gone", "pipe", "https://example.org/a"})
         EXPECT_EQ(drop({"data", other}), "Couldn't zip these files");
     {
