@@ -193,7 +193,7 @@ constexpr bool isLeftOut(const T& value) {
 } // namespace Detail
 
 /// Appends what `serialise(write(value, ok))` would give, without building the tree first: a note of
-/// megabytes is stored on every change, and the tree and its writer cost ten times this.
+/// megabytes is stored on every change, and the tree and its writer cost five times this.
 template <class T>
 void append(QByteArray& bytes, const T& value, bool& ok) {
     if constexpr (std::same_as<T, bool>) {

@@ -168,6 +168,8 @@ TEST(Json, EncodesWhatQtsOwnWriterWrote) {
         encoding("records, maps, lists and optionals nested", nested),
         encoding("a record of defaults", Nested()),
         encoding("an empty map", QMap<QString, int>()),
+        encoding("a map with a value left out",
+                 QMap<QString, std::optional<int>>{{"a", 1}, {"b", {}}, {"c", 3}}),
         encoding("an empty list", QStringList()),
         encoding("a list of lists", QList<QStringList>{{}, {"a", "b"}, {""}}),
         encoding("a missing optional alone", std::optional<int>()),
