@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QUuid>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -151,11 +153,120 @@ bool read(const QJsonValue& json, T& value) {
     }
 }
 
+/// The pieces of the compact form that `append` writes as Qt's own writer does.
+void appendString(QByteArray& bytes, QStringView text);
+void appendInteger(QByteArray& bytes, qint64 value);
+void appendReal(QByteArray& bytes, double value);
+
+namespace Detail {
+
+constexpr bool precedes(const char* a, const char* b) {
+    while (*a && *a == *b)
+        ++a, ++b;
+    return static_cast<unsigned char>(*a) < static_cast<unsigned char>(*b);
+}
+
+// An object's members in the order of their names, as a QJsonObject keeps them.
+template <class Record>
+constexpr auto sortedFieldOrder() {
+    constexpr auto fields = Record::jsonFields();
+    return std::apply(
+        [](auto... f) {
+            std::array<const char*, sizeof...(f)> names{f.name...};
+            std::array<size_t, sizeof...(f)> order{};
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            std::ranges::sort(order, [&](size_t a, size_t b) { return precedes(names[a], names[b]); });
+            return order;
+        },
+        fields);
+}
+
+template <class T>
+constexpr bool isLeftOut(const T& value) {
+    if constexpr (IsOptional<T>)
+        return !value.has_value();
+    else
+        return false;
+}
+
+} // namespace Detail
+
+/// Appends what `serialise(write(value, ok))` would give, without building the tree first: a note of
+/// megabytes is stored on every change, and the tree and its writer cost five times this.
+template <class T>
+void append(QByteArray& bytes, const T& value, bool& ok) {
+    if constexpr (std::same_as<T, bool>) {
+        bytes.append(value ? "true" : "false");
+    } else if constexpr (std::same_as<T, QString>) {
+        appendString(bytes, value);
+    } else if constexpr (std::integral<T>) {
+        appendInteger(bytes, qint64(value));
+    } else if constexpr (std::floating_point<T>) {
+        ok = ok && std::isfinite(value);
+        appendReal(bytes, double(value));
+    } else if constexpr (std::is_enum_v<T>) {
+        appendString(bytes, nameOf(value));
+    } else if constexpr (std::same_as<T, QUuid>) {
+        appendString(bytes, value.toString(QUuid::WithoutBraces).toUpper());
+    } else if constexpr (std::same_as<T, QDateTime>) {
+        appendReal(bytes, Dates::toReferenceSeconds(value));
+    } else if constexpr (IsOptional<T>) {
+        if (value)
+            append(bytes, *value, ok);
+        else
+            bytes.append("null"); // as Qt writes an undefined value inside an array
+    } else if constexpr (IsRecord<T>) {
+        static constexpr auto fields = T::jsonFields();
+        static constexpr auto order = Detail::sortedFieldOrder<T>();
+        bool isFirst = true;
+        const auto member = [&](const auto& f) {
+            if (Detail::isLeftOut(value.*f.member))
+                return;
+            bytes.append(isFirst ? "\"" : ",\"").append(f.name).append("\":");
+            isFirst = false;
+            append(bytes, value.*f.member, ok);
+        };
+        bytes.append('{');
+        for (const size_t index : order)
+            std::apply(
+                [&](const auto&... f) {
+                    size_t i = 0;
+                    ((i++ == index ? member(f) : void()), ...);
+                },
+                fields);
+        bytes.append('}');
+    } else if constexpr (IsMap<T>) {
+        bool isFirst = true;
+        bytes.append('{');
+        for (auto entry = value.begin(); entry != value.end(); ++entry) {
+            if (Detail::isLeftOut(entry.value()))
+                continue;
+            bytes.append(isFirst ? "" : ",");
+            isFirst = false;
+            appendString(bytes, entry.key());
+            bytes.append(':');
+            append(bytes, entry.value(), ok);
+        }
+        bytes.append('}');
+    } else {
+        bytes.append('[');
+        bool isFirst = true;
+        for (const typename T::value_type& element : value) {
+            bytes.append(isFirst ? "" : ",");
+            isFirst = false;
+            append(bytes, element, ok);
+        }
+        bytes.append(']');
+    }
+}
+
 template <class T>
 std::optional<QByteArray> encode(const T& value) {
     bool ok = true;
-    const QJsonValue json = write(value, ok);
-    return ok ? std::optional(serialise(json)) : std::nullopt;
+    QByteArray bytes;
+    append(bytes, value, ok);
+    return ok ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 template <class T>

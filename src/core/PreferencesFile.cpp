@@ -48,10 +48,12 @@ int bind(sqlite3_stmt* statement, int index, const QVariant& value) {
     case QMetaType::Double:
         return sqlite3_bind_double(statement, index, value.toDouble());
     case QMetaType::QByteArray: {
+        // The copy shares the caller's bytes, which outlive the statement: SQLite need not copy a note of
+        // megabytes once more.
         const QByteArray bytes = value.toByteArray();
         return bytes.isNull() ? sqlite3_bind_null(statement, index)
                               : sqlite3_bind_blob64(statement, index, bytes.constData(),
-                                                    quint64(bytes.size()), SQLITE_TRANSIENT);
+                                                    quint64(bytes.size()), SQLITE_STATIC);
     }
     default: {
         const QString text = value.toString();

@@ -3,6 +3,8 @@
 
 #include <QDir>
 
+#include <cfloat>
+
 namespace {
 
 struct Record {
@@ -17,6 +19,47 @@ struct Record {
     }
     bool operator==(const Record&) const = default;
 };
+
+enum class Size { small, large };
+constexpr auto jsonNames(Size) {
+    return std::array{"small", "large"};
+}
+
+struct Nested {
+    Size size = Size::small;
+    QMap<QString, QList<Record>> groups;
+    std::optional<QString> label;
+    QList<std::optional<qint64>> counts;
+    bool flag = false;
+
+    static constexpr auto jsonFields() {
+        return std::tuple{Json::field("size", &Nested::size), Json::field("groups", &Nested::groups),
+                          Json::field("label", &Nested::label), Json::field("counts", &Nested::counts),
+                          Json::field("Flag", &Nested::flag)};
+    }
+};
+
+// The bytes that the encoding wrote when it built a QJsonValue first and had Qt write that.
+template <class T>
+std::optional<QByteArray> byQtsWriter(const T& value) {
+    bool ok = true;
+    const QJsonValue json = Json::write(value, ok);
+    return ok ? std::optional(Json::serialise(json)) : std::nullopt;
+}
+
+struct Encoding {
+    std::string what;
+    std::optional<QByteArray> bytes, expected;
+};
+
+template <class T>
+Encoding encoding(std::string what, const T& value) {
+    return {std::move(what), Json::encode(value), byQtsWriter(value)};
+}
+
+QString units(std::initializer_list<char16_t> units) {
+    return QString(reinterpret_cast<const QChar*>(std::data(units)), qsizetype(units.size()));
+}
 
 const QByteArray stored = R"([{"count":3,"date":86400.5,"id":"0000000A-0000-4000-8000-00000000000B"}])";
 
@@ -95,4 +138,56 @@ TEST(Persist, KeepsEachUnreadableValueOnce) {
     EXPECT_EQ(preferences.data("k.unreadable.2"), damaged[0]);
     EXPECT_EQ(preferences.data("k.unreadable.4"), damaged[2]);
     EXPECT_FALSE(preferences.contains("k.unreadable.5"));
+}
+
+TEST(Json, EncodesWhatQtsOwnWriterWrote) {
+    QString controls;
+    for (char16_t unit = 0; unit < 0x20; ++unit)
+        controls += QChar(unit);
+    const QList<Record> records{
+        {QUuid("0000000a-0000-4000-8000-00000000000b"), at("2001-01-02 00:00:00.500"), 3},
+        {QUuid(), QDateTime(), -7, 0.25}};
+    const Nested nested{Size::large,
+                        {{"b", records}, {"a", {}}, {"ä", records.mid(1)}, {"🎉", {}}, {"\uffff", {}}},
+                        "l",
+                        {1, std::nullopt, -2},
+                        true};
+    const std::vector<Encoding> cases{
+        encoding("booleans", QList<bool>{true, false}),
+        encoding("integers", QList<qint64>{0, -1, 42, std::numeric_limits<qint64>::min(),
+                                           std::numeric_limits<qint64>::max()}),
+        encoding("small integers", QList<int>{INT_MIN, INT_MAX}),
+        encoding("unsigned", QList<quint64>{std::numeric_limits<quint64>::max()}),
+        encoding("reals", QList<double>{0.1, 1.0 / 3, -0.0, 100, 1e21, 1e-7, 5e-324, DBL_MAX,
+                                        9007199254740993.0, 123456.789, 86400.5}),
+        encoding("a single real", 2.5),
+        encoding("a real that is not finite", QList<double>{1, NAN}),
+        encoding("infinity deep inside", QList<Nested>{{.groups = {{"x", {{.share = -INFINITY}}}}}}),
+        encoding("enumerations", QList<Size>{Size::large, Size::small}),
+        encoding("a record with an optional left out and one present", records),
+        encoding("records, maps, lists and optionals nested", nested),
+        encoding("a record of defaults", Nested()),
+        encoding("an empty map", QMap<QString, int>()),
+        encoding("a map with a value left out",
+                 QMap<QString, std::optional<int>>{{"a", 1}, {"b", {}}, {"c", 3}}),
+        encoding("an empty list", QStringList()),
+        encoding("a list of lists", QList<QStringList>{{}, {"a", "b"}, {""}}),
+        encoding("a missing optional alone", std::optional<int>()),
+        encoding("an optional present alone", std::optional<QString>("x")),
+        encoding("quotes, backslashes and controls", QStringList{R"("\/")", controls, QString(QChar(0x7f))}),
+        encoding("every length of UTF-8",
+                 QStringList{units({0x7f, 0x80, 0x7ff, 0x800, 0xfffd, 0xffff, 0xfdd0}), "é “x” 🎉 𝄞",
+                             units({0xdbff, 0xdfff})}),
+        encoding("lone surrogates",
+                 QStringList{units({0xd800}), units({u'a', 0xd800, u'b'}), units({0xdc00, 0xd800}),
+                             units({0xd83c, 0xd83c, 0xdf89}), units({0xdfff, u'x'})}),
+        encoding("a null and an empty text", QStringList{QString(), ""}),
+    };
+    for (const Encoding& c : cases) {
+        ASSERT_EQ(c.bytes.has_value(), c.expected.has_value()) << c.what;
+        if (!c.bytes)
+            continue;
+        EXPECT_EQ(Json::parse(*c.bytes), Json::parse(*c.expected)) << c.what;
+        EXPECT_EQ(*c.bytes, *c.expected) << c.what;
+    }
 }
