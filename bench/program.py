@@ -1,7 +1,8 @@
 """Launch, memory, processor and response figures of the real program.
 
 Nothing is measured with the accessibility tree switched on, which few users pay for. A first run with it only
-finds out where things are; the measured runs then work by position and watch the screen's pixels.
+finds out where things are; the measured runs then work by position and watch the screen's pixels. Positions are
+in points, as the driver's are; at a scale other than 1 the rows say so, and launch and memory are left to scale 1.
 """
 
 import statistics
@@ -16,13 +17,19 @@ server = display.Display()
 earlier_focus = server.get_input_focus().focus
 
 
-def row(what, figure, budget, unit, budget_text=None):
-    verdict = "met" if figure <= budget else "MISSED"
-    print(f"| {what} | {figure:.2f} {unit} | at most {budget_text or f'{budget:g} {unit}'} | {verdict} |", flush=True)
+def row(what, figure, budget, unit, budget_text=None, least=False):
+    verdict = "met" if (figure >= budget if least else figure <= budget) else "MISSED"
+    where = f", at scale {SCALE}" if SCALE != 1 else ""
+    bound = "at least" if least else "at most"
+    unit = f" {unit}" if unit else ""
+    print(f"| {what}{where} | {figure:.2f}{unit} | {bound} {budget_text or f'{budget:g}{unit}'} | {verdict} |",
+          flush=True)
 
 
 def pixels(x, y, width=1, height=1):
-    return server.screen().root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFF).data
+    """The screen's pixels under an area in points."""
+    area = (round(value * SCALE) for value in (x, y, width, height))
+    return server.screen().root.get_image(*area, X.ZPixmap, 0xFFFFFF).data
 
 
 def milliseconds_until(condition, action):
@@ -35,7 +42,7 @@ def milliseconds_until(condition, action):
 
 
 def point(x, y, click=False):
-    xtest.fake_input(server, X.MotionNotify, x=round(x), y=round(y))
+    xtest.fake_input(server, X.MotionNotify, x=round(x * SCALE), y=round(y * SCALE))
     if click:
         xtest.fake_input(server, X.ButtonPress, 1)
         xtest.fake_input(server, X.ButtonRelease, 1)
@@ -113,6 +120,25 @@ def show(tool, places):
     time.sleep(0.15)
 
 
+def frame_rate():
+    """Of one opening: the changes that the screen shows down the middle of the island, from its first frame to
+    its last, which is the end of the opening's motion."""
+    point(NOTCH[0] - 1, 40)
+    time.sleep(0.3)
+    column, changes = pixels(NOTCH[0], 0, 1, 330), []
+    start = time.perf_counter()
+    point(*NOTCH)
+    while time.perf_counter() - start < 0.6:
+        if (now := pixels(NOTCH[0], 0, 1, 330)) != column:
+            column = now
+            changes.append(time.perf_counter())
+    time.sleep(0.3)
+    point(*AWAY, click=True)
+    time.sleep(1)
+    assert len(changes) > 1, "The island did not open"
+    return (len(changes) - 1) / (changes[-1] - changes[0])
+
+
 def measure_launch():
     figures = {}
     for program in (FLOOR, PROGRAM):
@@ -140,6 +166,8 @@ def measure_response(tabs, places):
         time.sleep(1)
     row("Pointer on the notch to Home's first frame, first time", openings[0], 50, "ms")
     row("The same, later", statistics.median(openings[1:]), 50, "ms")
+    row("Frames a second as Home opens, the slowest of five", min(frame_rate() for _ in range(5)), 30, "",
+        least=True)
 
     open_island()
     title = (700, 8, 160, 16)
@@ -204,7 +232,8 @@ def measure_processor(places):
 tabs, tools, places = survey()
 output("dbus-send", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:false")
-wanted = os.environ.get("TAVRIN_MEASURE", "launch response processor memory").split()
+everything = "launch response processor memory" if SCALE == 1 else "response processor"
+wanted = os.environ.get("TAVRIN_MEASURE", everything).split()
 for name, measure in {"launch": measure_launch, "response": lambda: measure_response(tabs, places),
                       "processor": lambda: measure_processor(places),
                       "memory": lambda: measure_memory(tools, places)}.items():
