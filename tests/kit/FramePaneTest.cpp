@@ -1,5 +1,6 @@
 #include "kit/FramePane.h"
 #include "kit/KitEngine.h"
+#include "kit/MessageMovement.h"
 #include "support/FakeServices.h"
 #include "support/Stage.h"
 
@@ -35,6 +36,14 @@ struct Pane : testing::Test, FakeServices {
         clock.advance(34ms);
         QCoreApplication::processEvents();
     }
+    /// What the window draws under the pane, in pixels.
+    QImage windowPart() const {
+        const double ratio = stage.window.effectiveDevicePixelRatio();
+        const QRect area = pane()->geometry();
+        return stage.picture()
+            .copy(QRect(area.topLeft() * ratio, area.size() * ratio))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     QImage paneImage() const {
         return pane()
             ->screen()
@@ -68,11 +77,25 @@ TEST_F(Pane, DrawsWhatTheWindowWouldWithoutTheWindowWhileAllStandsStill) {
     stage.engine.frames().setBackdrop({}, {});
     ASSERT_TRUE(eventually([&] { return !shows(); }));
     EXPECT_GT(frames, 0);
-    const QImage drawn =
-        stage.picture().copy(pane()->geometry()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn = windowPart();
     EXPECT_EQ(own, drawn);
     EXPECT_GT(std::count_if(own.bits(), own.bits() + own.sizeInBytes(), [](uchar c) { return c > 100; }), 20)
         << "it draws the dots";
+}
+
+// Each frame sends only where its dots are and where they were: a short text that bobs in place leaves no
+// trace.
+TEST_F(Pane, ShowsWhatTheWindowWouldFrameAfterFrame) {
+    dots->setProperty("text", "Hi");
+    dots->setProperty("movement", int(MessageMovement::hop));
+    standStill();
+    for (int i = 0; i < 40; ++i)
+        tick();
+    ASSERT_TRUE(shows());
+    const QImage own = paneImage();
+    stage.engine.frames().setBackdrop({}, {});
+    ASSERT_TRUE(eventually([&] { return !shows(); }));
+    EXPECT_EQ(own, windowPart());
 }
 
 TEST_F(Pane, GoesWhenTheViewFadesHidesOrLeavesTheStillPart) {
