@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -75,22 +77,29 @@ const QImage& DotPicture::stampEach(const DotMotion& motion, const DotMatrix::Bi
                                     double time, double ratio) {
     start(size, ratio, motion.diameter() * ratio);
     motion.dots(bitmap, size, time, m_dots);
+    // The corners' span, and so what the dots ink, is kept as plain numbers: a rectangle's union at every dot
+    // cost more than the bobbing that it measures.
+    QPoint first(INT_MAX, INT_MAX), last(INT_MIN, INT_MIN);
     for (const DotMotion::Dot& dot : std::as_const(m_dots)) {
         const QPoint fine = (dot.position * ratio * phases).toPoint();
         const auto [left, across] = pixelAndPhase(fine.x());
         const auto [top, down] = pixelAndPhase(fine.y());
+        first = {std::min(first.x(), left), std::min(first.y(), top)};
+        last = {std::max(last.x(), left), std::max(last.y(), top)};
         const QImage& coverage = m_stamps.at(down * phases + across);
         // A spectrum changes its colour at every column, too often for a table of its shades.
         if (motion.movement == MessageMovement::spectrum) {
-            m_inked |= stamp(m_frame, coverage, {left, top}, dot.opacity, [&dot](int alpha) {
-                return qPremultiply((dot.colour & RGB_MASK) | QRgb(alpha) << 24);
-            });
+            stamp(m_frame, coverage, {left, top}, dot.opacity,
+                  [&dot](int alpha) { return qPremultiply((dot.colour & RGB_MASK) | QRgb(alpha) << 24); });
         } else {
             const Shades& shades = shadesOf(dot.colour);
-            m_inked |= stamp(m_frame, coverage, {left, top}, dot.opacity,
-                             [&shades](int alpha) { return shades[alpha]; });
+            stamp(m_frame, coverage, {left, top}, dot.opacity,
+                  [&shades](int alpha) { return shades[alpha]; });
         }
     }
+    if (!m_dots.isEmpty())
+        m_inked |= QRect(first, last + QPoint(m_stamps.first().width() - 1, m_stamps.first().height() - 1)) &
+                   m_frame.rect();
     return m_frame;
 }
 
