@@ -59,6 +59,13 @@ public:
 
     bool isOpaque() const { return m_isOpaque; }
     void clear() { m_frame.paint = {}; }
+    /// Maps the window, which then shows nothing of what it was sent before.
+    void show() {
+        if (isVisible())
+            return;
+        m_drawn = {};
+        setVisible(true);
+    }
 
     /// Paints `paint` over `background`, a picture of the pane's size, with the item's corner at `origin`.
     /// The paint draws only within `area`, in the pane's coordinates.
@@ -203,9 +210,13 @@ private:
     }
 
     void flush() {
-        if (!isExposed() || !m_frame.paint)
+        if (!m_frame.paint)
             return;
-        if (m_x && takesImages()) {
+        // The server takes a mapped window's pictures in the order that it is sent them, after the map: a
+        // frame need not wait for the first expose, which may come several frames later on a busy desktop,
+        // while the window shows what the island had drawn under it.
+        const bool mapped = isVisible() && parent() && parent()->isExposed();
+        if (m_x && (mapped || isExposed()) && takesImages()) {
             const QSize size = (QSizeF(m_geometry.size()) * m_ratio).toSize();
             const auto bytes = uint64_t(size.width()) * size.height() * 4;
             if (bytes + 24 <= uint64_t(xcb_get_maximum_request_length(m_x)) * 4) {
@@ -236,6 +247,8 @@ private:
             if (!m_store)
                 m_store.emplace(this);
         }
+        if (!isExposed())
+            return;
         const QRect area({}, size());
         if (m_store->size() != area.size())
             m_store->resize(area.size());
@@ -349,12 +362,12 @@ void FramePane::update(QRectF rect, const std::function<PainterNode::Paint(QRect
         disconnect(m_handingBack);
     m_window->place(place->pane, ratio);
     m_shown = {place->pane, place->origin, ratio};
+    m_window->show();
     const QPointF origin = m_shown.origin - place->pane.topLeft();
     QRectF area = rect;
     PainterNode::Paint paint = make(area);
     m_window->draw(std::move(paint), m_background, origin, place->clip,
                    area.translated(origin) & place->clip);
-    m_window->setVisible(true);
 }
 
 void FramePane::drawBackground(QRect area, double ratio) {

@@ -4,7 +4,10 @@
 #include "support/FakeServices.h"
 #include "support/Stage.h"
 
+#include <QGuiApplication>
 #include <QScreen>
+
+#include <xcb/xcb.h>
 
 using namespace std::chrono_literals;
 
@@ -44,12 +47,36 @@ struct Pane : testing::Test, FakeServices {
             .copy(QRect(area.topLeft() * ratio, area.size() * ratio))
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
+    /// What the pane's own window holds at the server. On X a grab of the screen would show what the
+    /// compositor last put there, which may be frames behind.
     QImage paneImage() const {
-        return pane()
-            ->screen()
-            ->grabWindow(pane()->winId())
-            .toImage()
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* x = x11 ? x11->connection() : nullptr;
+        if (!x)
+            return pane()
+                ->screen()
+                ->grabWindow(pane()->winId())
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const auto window = xcb_window_t(pane()->winId());
+        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr), &std::free);
+        const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+            xcb_get_image_reply(x,
+                                xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+                                              geometry->height, ~0u),
+                                nullptr),
+            &std::free);
+        if (!reply)
+            return {};
+        QImage image(geometry->width, geometry->height, QImage::Format_ARGB32_Premultiplied);
+        const auto* from = reinterpret_cast<const QRgb*>(xcb_get_image_data(reply.get()));
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int i = 0; i < image.width(); ++i)
+                line[i] = from[y * image.width() + i] | (reply->depth == 32 ? 0 : 0xff000000);
+        }
+        return image;
     }
 
     Stage stage{clock, workspace};
@@ -61,7 +88,7 @@ struct Pane : testing::Test, FakeServices {
 TEST_F(Pane, DrawsWhatTheWindowWouldWithoutTheWindowWhileAllStandsStill) {
     tick();
     EXPECT_FALSE(shows()) << "nothing stands still yet";
-    EXPECT_GT(frames, 0);
+    EXPECT_TRUE(eventually([&] { return frames > 0; })) << "the window draws it, once the desktop shows it";
 
     standStill();
     tick();
