@@ -23,6 +23,9 @@ struct Pane : testing::Test, FakeServices {
         })");
         dots = root->findChild<QQuickItem*>("dots");
         connect();
+        // Until then the server neither shows the pane nor lets its picture be read back.
+        EXPECT_TRUE(eventually([this] { return stage.window.isExposed(); }))
+            << "the desktop shows the window";
     }
 
     void connect() {
