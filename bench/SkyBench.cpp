@@ -50,6 +50,9 @@ TEST(Sky, ClosedIsland) {
     runFor(2s);
     const std::clock_t before = std::clock();
     runFor(10s);
-    Report::atMost("Processor, closed with the sky", double(std::clock() - before) / CLOCKS_PER_SEC * 10, 1,
-                   "%");
+    // The desktop's scale, as scripts/desktop sets it: a HiDPI screen has four times the pixels to draw.
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    const QByteArray what = "Processor, closed with the sky" +
+                            (scale.isEmpty() || scale == "1" ? QByteArray() : ", at scale " + scale);
+    Report::atMost(what.constData(), double(std::clock() - before) / CLOCKS_PER_SEC * 10, 1, "%");
 }

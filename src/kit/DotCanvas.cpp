@@ -16,7 +16,7 @@ void DotCanvas::setTime(double time) {
 
 // The picture is kept from frame to frame; the window's node lets go of it first, so that clearing it copies
 // nothing.
-PainterNode::Paint DotCanvas::draw(double ratio) {
+PainterNode::Paint DotCanvas::draw(double ratio, QRectF& area) {
     // The four spaces part the end of a scrolling text from its next run.
     if (m_bitmapText != m_text || m_bitmap.bits.isEmpty()) {
         m_bitmapText = m_text;
@@ -25,14 +25,16 @@ PainterNode::Paint DotCanvas::draw(double ratio) {
     const DotMotion motion{MessageMovement(m_movement), m_speed, m_colour, m_pitch};
     DotPicture::Shown shown = m_picture.draw(motion, m_bitmap, size(), m_time, ratio);
     // A canvas of a fraction of a pixel has its whole picture stretched to its points.
-    if (const QSizeF pixels = size() * ratio; pixels != QSizeF(pixels.toSize()))
+    if (const QSizeF pixels = size() * ratio; pixels != QSizeF(pixels.toSize())) {
+        area = boundingRect();
         return [picture = std::move(shown.picture), rect = boundingRect()](QPainter& painter) {
             painter.drawImage(rect, picture);
         };
+    }
     // Only the part that holds dots is laid over what lies under it.
-    return [picture = std::move(shown.picture), source = QRectF(shown.source),
-            target = QRectF(QPointF(shown.corner) / ratio, QSizeF(shown.source.size()) / ratio)](
-               QPainter& painter) {
+    const QRectF target(QPointF(shown.corner) / ratio, QSizeF(shown.source.size()) / ratio);
+    area = shown.source.isEmpty() ? QRectF() : target;
+    return [picture = std::move(shown.picture), source = QRectF(shown.source), target](QPainter& painter) {
         if (!source.isEmpty())
             painter.drawImage(target, picture, source);
     };
@@ -43,7 +45,7 @@ void DotCanvas::redraw() {
     if (width() * ratio < 1 || height() * ratio < 1)
         return m_pane.handBack();
     m_pane.clear();
-    m_pane.update(boundingRect(), [this, ratio] { return draw(ratio); });
+    m_pane.update(boundingRect(), [this, ratio](QRectF& area) { return draw(ratio, area); });
 }
 
 QSGNode* DotCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
@@ -54,6 +56,7 @@ QSGNode* DotCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     }
     PainterNode& painted = PainterNode::of(node, *window());
     painted.clear();
-    painted.setPaint(boundingRect(), draw(ratio));
+    QRectF area;
+    painted.setPaint(boundingRect(), draw(ratio, area));
     return &painted;
 }

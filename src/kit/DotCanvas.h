@@ -38,8 +38,8 @@ private:
         m_follower.start();
     }
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
-    /// The paint of now, at `ratio` pixels a point.
-    PainterNode::Paint draw(double ratio);
+    /// The paint of now, at `ratio` pixels a point, and the part of the canvas that it draws in.
+    PainterNode::Paint draw(double ratio, QRectF& area);
     /// The frame of now, in the item's own window while it has one.
     void redraw();
 

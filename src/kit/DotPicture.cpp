@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -14,7 +16,7 @@ constexpr int spareColumns = 256;
 /// Adds one dot's coverage to the picture; `shade` gives the premultiplied pixel of the dot's colour at an
 /// alpha. Coverages add up to full, in any order, where two dots touch.
 template <class Shade>
-void stamp(QImage& picture, const QImage& coverage, QPoint corner, double opacity, Shade shade) {
+QRect stamp(QImage& picture, const QImage& coverage, QPoint corner, double opacity, Shade shade) {
     const QRect area = QRect(corner, coverage.size()) & picture.rect();
     const int strength = int(opacity * 256);
     uchar* const bits = picture.bits();
@@ -24,6 +26,7 @@ void stamp(QImage& picture, const QImage& coverage, QPoint corner, double opacit
         for (int x = area.left(); x <= area.right(); ++x)
             line[x] = shade(qMin(qAlpha(line[x]) + (covered[x - corner.x()] * strength >> 8), 255));
     }
+    return area;
 }
 
 /// The pixel that a position in quarters of a pixel falls in, and its quarter there.
@@ -38,8 +41,10 @@ void DotPicture::start(QSizeF size, double ratio, double diameter, bool clear) {
     const QSize pixels = (size * ratio).toSize();
     if (m_frame.size() != pixels)
         m_frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    if (clear)
+    if (clear) {
         m_frame.fill(Qt::transparent);
+        m_inked = {};
+    }
     if (diameter == std::exchange(m_stampDiameter, diameter))
         return;
     m_stamps.clear();
@@ -72,10 +77,15 @@ const QImage& DotPicture::stampEach(const DotMotion& motion, const DotMatrix::Bi
                                     double time, double ratio) {
     start(size, ratio, motion.diameter() * ratio);
     motion.dots(bitmap, size, time, m_dots);
+    // The corners' span, and so what the dots ink, is kept as plain numbers: a rectangle's union at every dot
+    // cost more than the bobbing that it measures.
+    QPoint first(INT_MAX, INT_MAX), last(INT_MIN, INT_MIN);
     for (const DotMotion::Dot& dot : std::as_const(m_dots)) {
         const QPoint fine = (dot.position * ratio * phases).toPoint();
         const auto [left, across] = pixelAndPhase(fine.x());
         const auto [top, down] = pixelAndPhase(fine.y());
+        first = {std::min(first.x(), left), std::min(first.y(), top)};
+        last = {std::max(last.x(), left), std::max(last.y(), top)};
         const QImage& coverage = m_stamps.at(down * phases + across);
         // A spectrum changes its colour at every column, too often for a table of its shades.
         if (motion.movement == MessageMovement::spectrum) {
@@ -87,6 +97,9 @@ const QImage& DotPicture::stampEach(const DotMotion& motion, const DotMatrix::Bi
                   [&shades](int alpha) { return shades[alpha]; });
         }
     }
+    if (!m_dots.isEmpty())
+        m_inked |= QRect(first, last + QPoint(m_stamps.first().width() - 1, m_stamps.first().height() - 1)) &
+                   m_frame.rect();
     return m_frame;
 }
 
@@ -95,7 +108,8 @@ const QImage& DotPicture::stampEach(const DotMotion& motion, const DotMatrix::Bi
 // by one.
 DotPicture::Shown DotPicture::draw(const DotMotion& motion, const DotMatrix::Bitmap& bitmap, QSizeF size,
                                    double time, double ratio) {
-    const auto whole = [](const QImage& frame) { return Shown{frame, frame.rect(), {}}; };
+    // Nothing of the frame but its dots needs to be laid over what lies under it.
+    const auto whole = [this](const QImage& frame) { return Shown{frame, m_inked, m_inked.topLeft()}; };
     const double pitch = motion.pitch * ratio * phases;
     const int step = int(pitch);
     if (motion.movement != MessageMovement::glide || step != pitch || step < 1)
@@ -125,14 +139,15 @@ DotPicture::Shown DotPicture::draw(const DotMotion& motion, const DotMatrix::Bit
     const Run& run = runOf(motion, bitmap, ratio, placed->top, first, placed->firstShown, placed->endShown);
     const int corner = pixelAndPhase(first + run.firstColumn * step).first;
     const int from = qMax(0, corner), to = qMin(m_frame.width(), corner + run.picture.width());
-    const QRect source(from - corner, 0, qMax(0, to - from), m_frame.height());
+    const QRect source(from - corner, run.top, qMax(0, to - from), run.height);
     // A canvas of a fraction of a pixel is drawn stretched to its points, so it takes the whole picture.
     if (size * ratio == QSizeF(m_frame.size()))
-        return {run.picture, source, {from, 0}};
+        return {run.picture, source, {from, run.top}};
     m_frame.fill(Qt::transparent);
     for (int y = 0; y < m_frame.height() && from < to; ++y)
         std::memcpy(m_frame.scanLine(y) + qsizetype(from) * 4,
                     run.picture.constScanLine(y) + qsizetype(source.x()) * 4, qsizetype(source.width()) * 4);
+    m_inked = m_frame.rect();
     return whole(m_frame);
 }
 
@@ -162,6 +177,7 @@ const DotPicture::Run& DotPicture::runOf(const DotMotion& motion, const DotMatri
     run.picture = QImage((run.phase + (run.columns - 1) * step) / phases + side, height,
                          QImage::Format_ARGB32_Premultiplied);
     run.picture.fill(Qt::transparent);
+    QRect inked;
     const Shades& shades = shadesOf(colour);
     for (int x = 0; x < run.columns; ++x) {
         const auto [left, across] = pixelAndPhase(run.phase + x * step);
@@ -169,9 +185,11 @@ const DotPicture::Run& DotPicture::runOf(const DotMotion& motion, const DotMatri
             if (!bitmap.isLit(run.firstColumn + x, y))
                 continue;
             const auto [dotTop, down] = pixelAndPhase(qRound((top + y * motion.pitch) * ratio * phases));
-            stamp(run.picture, m_stamps.at(down * phases + across), {left, dotTop}, 1,
-                  [&shades](int alpha) { return shades[alpha]; });
+            inked |= stamp(run.picture, m_stamps.at(down * phases + across), {left, dotTop}, 1,
+                           [&shades](int alpha) { return shades[alpha]; });
         }
     }
+    run.top = inked.top();
+    run.height = inked.height();
     return run;
 }

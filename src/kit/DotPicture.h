@@ -38,6 +38,8 @@ private:
         int firstColumn = 0;
         int columns = 0;
         int phase = 0;
+        /// The rows that hold dots.
+        int top = 0, height = 0;
     };
     /// What a glide's runs were stamped for.
     struct Glide {
@@ -60,6 +62,8 @@ private:
     double m_stampDiameter = 0;
     QList<DotMotion::Dot> m_dots;
     QImage m_frame;
+    /// The part of the frame that holds dots.
+    QRect m_inked;
     Shades m_shades{};
     QRgb m_shadesColour = 0;
     Glide m_glide;

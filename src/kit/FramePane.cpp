@@ -58,12 +58,31 @@ public:
     }
 
     bool isOpaque() const { return m_isOpaque; }
-    void clear() { m_frame = {}; }
+    void clear() { m_frame.paint = {}; }
+    /// Maps the window, which then shows nothing of what it was sent before.
+    void show() {
+        if (isVisible())
+            return;
+        m_drawn = {};
+        setVisible(true);
+    }
 
     /// Paints `paint` over `background`, a picture of the pane's size, with the item's corner at `origin`.
-    void draw(PainterNode::Paint paint, const QImage& background, QPointF origin, QRectF clip) {
-        m_frame = {std::move(paint), background, origin, clip};
+    /// The paint draws only within `area`, in the pane's coordinates.
+    void draw(PainterNode::Paint paint, const QImage& background, QPointF origin, QRectF clip, QRectF area) {
+        if (clip != m_frame.clip || background.cacheKey() != m_frame.background.cacheKey())
+            m_drawn = {};
+        m_frame = {std::move(paint), background, origin, clip, area};
         flush();
+    }
+    /// Where it goes in its parent, at `ratio` pixels a point: as its picture is drawn at every frame, it
+    /// is not asked of the window again.
+    void place(QRect geometry, double ratio) {
+        m_ratio = ratio;
+        if (geometry == m_geometry)
+            return;
+        setGeometry(m_geometry = geometry);
+        m_drawn = {};
     }
 
 private:
@@ -72,50 +91,85 @@ private:
         QImage background;
         QPointF origin;
         QRectF clip;
+        QRectF area;
     };
 
-    void exposeEvent(QExposeEvent*) override { flush(); }
-
-    /// Copies the background straight into `image` where both keep their pixels alike, which costs a
-    /// fraction of drawing it.
-    bool copyBackground(QImage& image) const {
-        const QImage& background = m_frame.background;
-        const bool alike = image.format() == background.format() ||
-                           (m_isOpaque && image.format() == QImage::Format_RGB32 &&
-                            background.format() == QImage::Format_ARGB32_Premultiplied);
-        if (!alike || image.size() != background.size())
-            return false;
-        const auto length = size_t(background.width()) * 4;
-        uchar* to = image.bits();
-        const uchar* from = background.constBits();
-        for (int y = 0; y < background.height(); ++y)
-            std::memcpy(to + y * image.bytesPerLine(), from + y * background.bytesPerLine(), length);
-        return true;
+    void exposeEvent(QExposeEvent*) override {
+        m_drawn = {};
+        flush();
     }
 
-    /// With `painter` active on `device`, and left as it was found.
-    void paint(QPaintDevice& device, QPainter& painter) {
+    /// Whether `image` keeps its pixels as the background does, so that the background may be copied
+    /// straight into it, which costs a fraction of drawing it.
+    bool takesBackground(const QImage& image) const {
+        const QImage& background = m_frame.background;
+        return image.size() == background.size() &&
+               (image.format() == background.format() ||
+                (m_isOpaque && image.format() == QImage::Format_RGB32 &&
+                 background.format() == QImage::Format_ARGB32_Premultiplied));
+    }
+
+    /// With `painter` active on `device`, and left as it was found. Only `pixels` of an image that takes the
+    /// background are drawn anew.
+    void paint(QPaintDevice& device, QPainter& painter, QRect pixels = {}) {
         const bool copied =
-            device.devType() == QInternal::Image && copyBackground(static_cast<QImage&>(device));
+            device.devType() == QInternal::Image && takesBackground(static_cast<QImage&>(device));
         painter.save();
-        if (!copied) {
+        if (copied) {
+            auto& image = static_cast<QImage&>(device);
+            const QImage& background = m_frame.background;
+            if (pixels.isNull())
+                pixels = image.rect();
+            const auto length = size_t(pixels.width()) * 4;
+            uchar* to = image.bits() + pixels.left() * 4;
+            const uchar* from = background.constBits() + pixels.left() * 4;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                std::memcpy(to + y * image.bytesPerLine(), from + y * background.bytesPerLine(), length);
+        } else {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(0, 0, m_frame.background);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
-        painter.setRenderHint(QPainter::Antialiasing);
+        // The paint keeps within the frame's area, which lies within `pixels`: a second clip would only send
+        // the raster engine's images down its slower, clipped path.
         painter.setClipRect(m_frame.clip);
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(m_frame.origin);
         m_frame.paint(painter);
         painter.restore();
     }
 
+    QRect toPixels(QRectF area) const {
+        return QRectF(area.topLeft() * m_painted, area.size() * m_painted).toAlignedRect();
+    }
+
+    /// Sends `area` of `picture` to the window, rows of the picture's width as they lie in it.
+    void send(const QImage& picture, QRect area) {
+        // Outside `area` the picture holds what the window already shows. Packing a part of each row costs a
+        // copy of it, which pays only where most of the row is left out.
+        if (area.width() * 2 > picture.width())
+            area = QRect(0, area.top(), picture.width(), area.height());
+        const uchar* bits = picture.constBits() + area.top() * picture.bytesPerLine();
+        if (area.width() != picture.width()) {
+            const auto length = size_t(area.width()) * 4;
+            m_packed.resize(qsizetype(length) * area.height());
+            char* to = m_packed.data();
+            for (int y = 0; y < area.height(); ++y)
+                std::memcpy(to + y * length, bits + y * picture.bytesPerLine() + area.left() * 4, length);
+            bits = reinterpret_cast<const uchar*>(m_packed.constData());
+        }
+        xcb_put_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(winId()), m_gc, area.width(),
+                      area.height(), int16_t(area.left()), int16_t(area.top()), 0, m_depth,
+                      uint32_t(area.width()) * area.height() * 4, bits);
+    }
+
     /// The picture that a frame of `size` pixels is drawn on, with the painter begun on it. Either is made
     /// anew when the size or the scale changes.
     QImage& picture(QSize size) {
-        const double ratio = devicePixelRatio();
+        const double ratio = m_ratio;
         if (m_image.size() == size && m_painted == ratio && m_painter.isActive())
             return m_image;
+        m_drawn = {};
         if (m_painter.isActive())
             m_painter.end();
         if (m_image.size() != size)
@@ -156,19 +210,34 @@ private:
     }
 
     void flush() {
-        if (!isExposed() || !m_frame.paint)
+        if (!m_frame.paint)
             return;
-        if (m_x && takesImages()) {
-            const QSize size = (QSizeF(this->size()) * devicePixelRatio()).toSize();
+        // The server takes a mapped window's pictures in the order that it is sent them, after the map: a
+        // frame need not wait for the first expose, which may come several frames later on a busy desktop,
+        // while the window shows what the island had drawn under it.
+        const bool mapped = isVisible() && parent() && parent()->isExposed();
+        if (m_x && (mapped || isExposed()) && takesImages()) {
+            const QSize size = (QSizeF(m_geometry.size()) * m_ratio).toSize();
             const auto bytes = uint64_t(size.width()) * size.height() * 4;
             if (bytes + 24 <= uint64_t(xcb_get_maximum_request_length(m_x)) * 4) {
                 QImage& picture = this->picture(size);
                 // A background of the picture's size is laid over every pixel of it.
-                if (!m_isOpaque && m_frame.background.size() != size)
+                if (!m_isOpaque && m_frame.background.size() != size) {
                     picture.fill(Qt::transparent);
-                paint(picture, m_painter);
-                xcb_put_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(winId()), m_gc, size.width(),
-                              size.height(), 0, 0, 0, m_depth, uint32_t(bytes), picture.constBits());
+                    m_drawn = {};
+                }
+                // Outside what this frame and the last draw in, the picture and the window already show the
+                // background.
+                QRect now = toPixels(m_frame.area) & picture.rect();
+                if (now.isEmpty())
+                    now = {};
+                const QRect changed =
+                    m_drawn && takesBackground(picture) ? (now | *m_drawn) & picture.rect() : picture.rect();
+                m_drawn = now;
+                if (changed.isEmpty())
+                    return;
+                paint(picture, m_painter, changed);
+                send(picture, changed);
                 if (m_frames && m_frames->isTicking())
                     m_owesFlush = true;
                 else
@@ -178,6 +247,8 @@ private:
             if (!m_store)
                 m_store.emplace(this);
         }
+        if (!isExposed())
+            return;
         const QRect area({}, size());
         if (m_store->size() != area.size())
             m_store->resize(area.size());
@@ -200,13 +271,19 @@ private:
     /// The scale that the painter was begun at.
     double m_painted = 0;
     bool m_owesFlush = false;
+    QRect m_geometry;
+    double m_ratio = 1;
     Frame m_frame;
+    /// Where the last frame sent drew, in pixels; none until the window shows the whole picture.
+    std::optional<QRect> m_drawn;
+    QByteArray m_packed;
 };
 
 FramePane::FramePane(QQuickItem& item) : m_item(item) {
     connect(&item, &QQuickItem::visibleChanged, this, &FramePane::follow);
     connect(&item, &QQuickItem::opacityChanged, this, &FramePane::follow);
     connect(&item, &QQuickItem::windowChanged, this, [this] {
+        m_walkedRect.reset();
         delete m_window;
         disconnect(m_handingBack);
     });
@@ -233,6 +310,17 @@ std::optional<FramePane::Place> FramePane::place(QRectF itemRect) const {
     const FrameTicker& frames = engine().frames();
     if (frames.stillArea().isEmpty())
         return {};
+    if (!isShowing() || m_walkedRect != itemRect) {
+        m_walk = walk(itemRect);
+        m_walkedRect = itemRect;
+    }
+    if (!m_walk || !frames.stillArea().contains(m_walk->pane) ||
+        engine().overlays().coveredArea().intersects(m_walk->pane))
+        return {};
+    return m_walk;
+}
+
+std::optional<FramePane::Place> FramePane::walk(QRectF itemRect) const {
     // One walk up the items for the corner and the rectangle.
     const QTransform toWindow = m_item.itemTransform(nullptr, nullptr);
     const QRectF rect = toWindow.mapRect(itemRect);
@@ -246,13 +334,12 @@ std::optional<FramePane::Place> FramePane::place(QRectF itemRect) const {
             clip &= item->mapRectToScene(item->boundingRect());
     }
     const QRect pane = clip.toAlignedRect();
-    if (pane.isEmpty() || !frames.stillArea().contains(pane) ||
-        engine().overlays().coveredArea().intersects(pane))
+    if (pane.isEmpty())
         return {};
     return Place{pane, clip.translated(-pane.topLeft()), toWindow.map(QPointF())};
 }
 
-void FramePane::update(QRectF rect, const std::function<PainterNode::Paint()>& make) {
+void FramePane::update(QRectF rect, const std::function<PainterNode::Paint(QRectF& area)>& make) {
     m_rect = rect;
     const std::optional<Place> place = this->place(rect);
     if (!place)
@@ -273,11 +360,14 @@ void FramePane::update(QRectF rect, const std::function<PainterNode::Paint()>& m
     }
     if (m_handingBack)
         disconnect(m_handingBack);
-    if (m_window->geometry() != place->pane)
-        m_window->setGeometry(place->pane);
+    m_window->place(place->pane, ratio);
     m_shown = {place->pane, place->origin, ratio};
-    m_window->draw(make(), m_background, m_shown.origin - place->pane.topLeft(), place->clip);
-    m_window->setVisible(true);
+    m_window->show();
+    const QPointF origin = m_shown.origin - place->pane.topLeft();
+    QRectF area = rect;
+    PainterNode::Paint paint = make(area);
+    m_window->draw(std::move(paint), m_background, origin, place->clip,
+                   area.translated(origin) & place->clip);
 }
 
 void FramePane::drawBackground(QRect area, double ratio) {
@@ -301,6 +391,7 @@ void FramePane::clear() {
 // A view that stands still between its frames, such as a face between blinks, may be moved by what is around
 // it, or set at another scale, and the pane would show it where and as it was.
 void FramePane::follow() {
+    m_walkedRect.reset();
     if (!isShowing())
         return;
     const std::optional<Place> place = this->place(m_rect);
@@ -312,6 +403,7 @@ void FramePane::follow() {
 // The pane goes once the window has drawn the item anew, just before the window's picture is copied to the
 // screen: the window's earlier copies left out what lies under the pane.
 void FramePane::handBack() {
+    m_walkedRect.reset();
     m_item.update();
     if (!m_window || !m_window->isVisible() || m_handingBack)
         return;

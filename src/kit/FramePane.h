@@ -20,10 +20,12 @@ public:
     /// In place of the item's `update()`: `paint` draws the item as it is now, in its coordinates, within
     /// `rect`, just as the item's node does.
     void update(QRectF rect, PainterNode::Paint paint) {
-        update(rect, [&paint] { return std::move(paint); });
+        update(rect, [&paint](QRectF&) { return std::move(paint); });
     }
-    /// The same, for an item whose paint is dear to make: `make` is called only when the pane shows.
-    void update(QRectF rect, const std::function<PainterNode::Paint()>& make);
+    /// The same, for an item whose paint is dear to make: `make` is called only when the pane shows. It may
+    /// narrow `area`, which it is given as `rect`, to the part that its paint draws in: the rest of the pane
+    /// then shows what lies under the item, and is neither drawn nor sent again.
+    void update(QRectF rect, const std::function<PainterNode::Paint(QRectF& area)>& make);
     /// Drops the last paint, and what it holds, until the next `update`.
     void clear();
     /// Whether the item is drawn in its own window just now.
@@ -48,6 +50,8 @@ private:
     /// Where the pane goes, if the item may be drawn there as the scene would: shown, opaque, unscaled, over
     /// the backdrop and under no overlay.
     std::optional<Place> place(QRectF rect) const;
+    /// The walk up the items for `place`.
+    std::optional<Place> walk(QRectF rect) const;
     KitEngine& engine() const;
     void follow();
     /// What lies under the pane, as the window draws it.
@@ -60,6 +64,10 @@ private:
     QRect m_backgroundArea;
     bool m_backgroundIsOpaque = false;
     Shown m_shown;
+    /// The last walk up the items, which stands while the pane shows and the window draws no frame: whatever
+    /// moves an item makes the window draw one.
+    mutable std::optional<Place> m_walk;
+    mutable std::optional<QRectF> m_walkedRect;
     QPointer<PaneWindow> m_window;
     QMetaObject::Connection m_handingBack;
 };

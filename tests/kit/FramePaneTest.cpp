@@ -1,9 +1,13 @@
 #include "kit/FramePane.h"
 #include "kit/KitEngine.h"
+#include "kit/MessageMovement.h"
 #include "support/FakeServices.h"
 #include "support/Stage.h"
 
+#include <QGuiApplication>
 #include <QScreen>
+
+#include <xcb/xcb.h>
 
 using namespace std::chrono_literals;
 
@@ -19,6 +23,9 @@ struct Pane : testing::Test, FakeServices {
         })");
         dots = root->findChild<QQuickItem*>("dots");
         connect();
+        // Until then the server neither shows the pane nor lets its picture be read back.
+        EXPECT_TRUE(eventually([this] { return stage.window.isExposed(); }))
+            << "the desktop shows the window";
     }
 
     void connect() {
@@ -35,12 +42,44 @@ struct Pane : testing::Test, FakeServices {
         clock.advance(34ms);
         QCoreApplication::processEvents();
     }
-    QImage paneImage() const {
-        return pane()
-            ->screen()
-            ->grabWindow(pane()->winId())
-            .toImage()
+    /// What the window draws under the pane, in pixels.
+    QImage windowPart() const {
+        const double ratio = stage.window.effectiveDevicePixelRatio();
+        const QRect area = pane()->geometry();
+        return stage.picture()
+            .copy(QRect(area.topLeft() * ratio, area.size() * ratio))
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    /// What the pane's own window holds at the server. On X a grab of the screen would show what the
+    /// compositor last put there, which may be frames behind.
+    QImage paneImage() const {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* x = x11 ? x11->connection() : nullptr;
+        if (!x)
+            return pane()
+                ->screen()
+                ->grabWindow(pane()->winId())
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const auto window = xcb_window_t(pane()->winId());
+        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr), &std::free);
+        const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+            xcb_get_image_reply(x,
+                                xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+                                              geometry->height, ~0u),
+                                nullptr),
+            &std::free);
+        if (!reply)
+            return {};
+        QImage image(geometry->width, geometry->height, QImage::Format_ARGB32_Premultiplied);
+        const auto* from = reinterpret_cast<const QRgb*>(xcb_get_image_data(reply.get()));
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int i = 0; i < image.width(); ++i)
+                line[i] = from[y * image.width() + i] | (reply->depth == 32 ? 0 : 0xff000000);
+        }
+        return image;
     }
 
     Stage stage{clock, workspace};
@@ -52,7 +91,7 @@ struct Pane : testing::Test, FakeServices {
 TEST_F(Pane, DrawsWhatTheWindowWouldWithoutTheWindowWhileAllStandsStill) {
     tick();
     EXPECT_FALSE(shows()) << "nothing stands still yet";
-    EXPECT_GT(frames, 0);
+    EXPECT_TRUE(eventually([&] { return frames > 0; })) << "the window draws it, once the desktop shows it";
 
     standStill();
     tick();
@@ -68,11 +107,25 @@ TEST_F(Pane, DrawsWhatTheWindowWouldWithoutTheWindowWhileAllStandsStill) {
     stage.engine.frames().setBackdrop({}, {});
     ASSERT_TRUE(eventually([&] { return !shows(); }));
     EXPECT_GT(frames, 0);
-    const QImage drawn =
-        stage.picture().copy(pane()->geometry()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn = windowPart();
     EXPECT_EQ(own, drawn);
     EXPECT_GT(std::count_if(own.bits(), own.bits() + own.sizeInBytes(), [](uchar c) { return c > 100; }), 20)
         << "it draws the dots";
+}
+
+// Each frame sends only where its dots are and where they were: a short text that bobs in place leaves no
+// trace.
+TEST_F(Pane, ShowsWhatTheWindowWouldFrameAfterFrame) {
+    dots->setProperty("text", "Hi");
+    dots->setProperty("movement", int(MessageMovement::hop));
+    standStill();
+    for (int i = 0; i < 40; ++i)
+        tick();
+    ASSERT_TRUE(shows());
+    const QImage own = paneImage();
+    stage.engine.frames().setBackdrop({}, {});
+    ASSERT_TRUE(eventually([&] { return !shows(); }));
+    EXPECT_EQ(own, windowPart());
 }
 
 TEST_F(Pane, GoesWhenTheViewFadesHidesOrLeavesTheStillPart) {
