@@ -11,7 +11,12 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace {
+
+/// One arena, the main one, for every thread: the threads other than the main one rarely allocate.
+constexpr int arenas = 1;
 
 QList<ScreenInfo> screens() {
     QList<ScreenInfo> screens;
@@ -47,6 +52,10 @@ int AppDelegate::main(char* programName) {
     char option[] = "-platform", platform[] = "xcb";
     char* arguments[] = {programName, option, platform, nullptr};
     int count = 3;
+    // Otherwise the allocator makes a new arena for each thread that starts while the others live on, up to
+    // eight for each core, keeps each for good, and on a trim gives back none of their tops: the pools'
+    // threads, which come and go as pages open, would add to the memory at rest.
+    mallopt(M_ARENA_MAX, arenas);
     KitEngine::prepareProcess();
     QGuiApplication application(count, arguments);
     QGuiApplication::setApplicationName("Tavrin");
