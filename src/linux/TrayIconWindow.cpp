@@ -167,7 +167,10 @@ void TrayIconWindow::showToolTip() {
 void TrayIconWindow::paintEvent(QPaintEvent*) {
     xcb_connection_t* const qt = qtConnection();
     const auto window = xcb_window_t(winId());
-    const QRect area(QPoint(), (QSizeF(size()) * devicePixelRatio()).toSize());
+    // The slot's pixels as the tray set them: at a scale of 2 an odd width has no whole size in points.
+    const auto geometry = xOwned(xcb_get_geometry_reply(qt, xcb_get_geometry(qt, window), nullptr));
+    const QRect area(QPoint(), geometry ? QSize(geometry->width, geometry->height)
+                                        : (QSizeF(size()) * devicePixelRatio()).toSize());
     xcb_clear_area(qt, false, window, 0, 0, 0, 0);
     const auto image =
         xOwned(xcb_get_image_reply(qt,
@@ -177,11 +180,13 @@ void TrayIconWindow::paintEvent(QPaintEvent*) {
 
     QPainter painter(this);
     if (image && image->depth == 24 &&
-        xcb_get_image_data_length(image.get()) >= area.width() * area.height() * 4)
-        painter.drawImage(QRectF(QPointF(), size()), QImage(xcb_get_image_data(image.get()), area.width(),
-                                                            area.height(), QImage::Format_RGB32));
-    else
+        xcb_get_image_data_length(image.get()) >= area.width() * area.height() * 4) {
+        QImage behind(xcb_get_image_data(image.get()), area.width(), area.height(), QImage::Format_RGB32);
+        behind.setDevicePixelRatio(devicePixelRatio());
+        painter.drawImage(QPointF(), behind);
+    } else {
         painter.fillRect(QRect(QPoint(), size()), QGuiApplication::palette().color(QPalette::Window));
+    }
     // In the slot's own pixels, which a tray sets without regard to our scale, and made smaller in one step:
     // the painter's own scaling would leave it blocky.
     const qreal ratio = devicePixelRatio();
