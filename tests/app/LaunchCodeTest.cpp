@@ -26,6 +26,8 @@ TEST(LaunchCode, NamesWhatTheProgramHolds) {
         if (const qsizetype space = line.lastIndexOf(' '); space >= 0)
             defined.insert(line.mid(space + 1));
 
+    ASSERT_FALSE(defined.isEmpty()) << "nm found no names in " << TAVRIN_PROGRAM << ": is it stripped?";
+
     QList<QByteArray> missing;
     for (const QByteArray& name : names)
         if (!defined.contains(name))
