@@ -244,6 +244,8 @@ Item {
 
             anchors.fill: parent
             active: root.isKept
+            // Built over the next frames, so that a paste of megabytes is stored first and then shown.
+            asynchronous: true
             sourceComponent: ColumnLayout {
                 readonly property Item pane: pane
 
