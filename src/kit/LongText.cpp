@@ -49,5 +49,8 @@ QStringList LongText::pieces(const QString& text) {
 }
 
 QString LongText::pasted(const QString& text, const QString& pasted, int from, int to) {
+    // A paste over the whole text is the paste itself, shared rather than copied: it may be megabytes.
+    if (from <= 0 && to >= text.size())
+        return pasted;
     return text.left(from) + pasted + text.mid(to);
 }

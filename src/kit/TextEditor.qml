@@ -74,14 +74,28 @@ Item {
         edit.take(isKept ? "" : text)
     }
     onIsKeptChanged: {
+        if (isKept)
+            showing.restart()
+        else
+            shown.active = false
         if (isKept && edit.activeFocus)
             kept.forceActiveFocus()
         else if (!isKept && kept.activeFocus)
             edit.forceActiveFocus()
     }
     Component.onCompleted: {
+        if (isKept)
+            showing.restart()
         edit.take(keeps(text) ? "" : text)
         edit.taking = false
+    }
+
+    Timer {
+        id: showing
+
+        // At none it would fire within the same turn.
+        interval: 1
+        onTriggered: shown.active = root.isKept
     }
 
     ScrollView {
@@ -243,7 +257,10 @@ Item {
             id: shown
 
             anchors.fill: parent
-            active: root.isKept
+            // Built over the next frames, once what made the text kept or opened the page has returned: a
+            // paste of megabytes is stored in that same turn, and the island then draws and takes input again.
+            active: false
+            asynchronous: true
             sourceComponent: ColumnLayout {
                 readonly property Item pane: pane
 

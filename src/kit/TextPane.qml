@@ -11,7 +11,11 @@ ScrollList {
     property real horizontalPadding: 0
     property color color: Ink.primary
 
-    model: LongText.pieces(text)
+    // Each piece is laid out as it is made, so none is made before the pane has its width: at none, it would
+    // be laid out a character to a line, and then again.
+    readonly property bool hasWidth: width > 0
+
+    model: hasWidth ? LongText.pieces(text) : []
     delegate: SelectableText {
         required property string modelData
 

@@ -1,5 +1,6 @@
 #include "linux/X11PasteboardReader.h"
 
+#include <QtConcurrentRun>
 #include <xcb/xfixes.h>
 
 #include <span>
@@ -54,8 +55,16 @@ void X11PasteboardReader::requestText() {
     request(*target, [this, isLatin1 = qstrcmp(*target, latin1Target) == 0](QByteArray bytes) {
         if (bytes.endsWith('\0'))
             bytes.chop(1);
-        if (!bytes.isEmpty())
-            emit textRead(isLatin1 ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes));
+        if (bytes.isEmpty())
+            return;
+        // Decoding megabytes takes a while: off the main thread, and passed over if the clipboard changed
+        // meanwhile.
+        QtConcurrent::run([bytes, isLatin1] {
+            return isLatin1 ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+        }).then(this, [this, changeCount = m_changeCount](const QString& text) {
+            if (m_changeCount == changeCount)
+                emit textRead(text);
+        });
     });
 }
 

@@ -93,7 +93,9 @@ QList<std::pair<QString, QQuickItem*>> Viewer::visibleItems() const {
 }
 
 std::optional<QPoint> Viewer::centreOf(const QString& name) const {
-    if (const QQuickItem* item = find(name))
+    // Some parts of a page are built over the frames after the change that shows them.
+    if (const QQuickItem* item =
+            eventually([&] { return find(name) != nullptr; }, std::chrono::seconds(5)) ? find(name) : nullptr)
         return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
     ADD_FAILURE() << "Nothing is named " << qPrintable(name) << " among: " << qPrintable(names().join(" | "));
     return std::nullopt;

@@ -160,13 +160,22 @@ TEST_F(Developer, KeepsEveryCharacterOfAPasteAndShowsWhatTheEditorWouldChangeAsI
         {"a\u2029b", "YeKAqWI=", "a%E2%80%A9b", "read-only"},
     };
     stage.showPage(DevUtilitiesTool(tool));
+    const QString field = "Paste text, JSON, Base64 or a timestamp…";
+    // A kept text is shown a frame or so after the paste; an editable one at once.
+    const auto shownAs = [&]() -> QString {
+        if (stage.shows("Clear"))
+            return "read-only";
+        const QQuickItem* editor = stage.find(field);
+        return editor && !editor->property("text").toString().isEmpty() ? "editable" : "";
+    };
     for (const auto& [pasted, base64, encoded, shown] : cases) {
         tool.setUtilityInput("");
-        stage.click("Paste text, JSON, Base64 or a timestamp…");
+        stage.click(field);
         stage.clipboard.put(pasted);
         stage.press(Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(tool.utilityInput(), pasted);
-        EXPECT_EQ(stage.shows("Clear") ? "read-only" : "editable", shown) << qPrintable(pasted);
+        EXPECT_TRUE(eventually([&] { return !shownAs().isEmpty(); })) << qPrintable(pasted);
+        EXPECT_EQ(shownAs(), shown) << qPrintable(pasted);
         stage.click("Base64 ↑");
         EXPECT_EQ(tool.utilityOutput(), base64);
         stage.click("URL encode");
@@ -197,7 +206,7 @@ TEST_F(Developer, NoKeyLosesAPasteKeptAsItIsAndUndoTakesItBack) {
     EXPECT_EQ(tool.utilityInput(), kept);
 
     // The notice and its button lie in a line of their own, under the text.
-    ASSERT_TRUE(stage.shows(notice));
+    ASSERT_TRUE(eventually([&] { return stage.shows(notice); }));
     const QQuickItem* line = stage.find("Clear")->parentItem();
     const QQuickItem* text = line->parentItem()->childItems().first();
     EXPECT_GE(line->mapToScene({}).y(), text->mapToScene({0, text->height()}).y());

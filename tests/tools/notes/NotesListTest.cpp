@@ -125,7 +125,7 @@ TEST_F(NotesList, ANoteTooLongToEditIsKeptWholeAndShownWithoutTheEditor) {
     stage.press(Qt::Key_V, Qt::ControlModifier);
     const QString body = "Title\n" + line.repeated(10'000);
     ASSERT_EQ(engine.selectedNote()->body, body);
-    EXPECT_TRUE(stage.shows(notice));
+    EXPECT_TRUE(eventually([&] { return stage.shows(notice); }));
     EXPECT_LT(stage.longestText(), 12'000);
     stage.type("q");
     stage.press(Qt::Key_Backspace);
@@ -139,7 +139,7 @@ TEST_F(NotesList, ANoteTooLongToEditIsKeptWholeAndShownWithoutTheEditor) {
     EXPECT_EQ(restarted.notes().first().body, body);
     NotesListTool restartedTool{restarted, &shelf, pins, pasteboard, sounds, workspace};
     stage.showPage(restartedTool);
-    EXPECT_TRUE(stage.shows(notice));
+    EXPECT_TRUE(eventually([&] { return stage.shows(notice); }));
     EXPECT_LT(stage.longestText(), 12'000);
     stage.press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(restarted.notes().first().body, body);

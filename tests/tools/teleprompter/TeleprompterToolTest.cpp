@@ -67,7 +67,7 @@ TEST_F(Teleprompter, AScriptTooLongToEditIsKeptWholeThroughStartAndStop) {
     EXPECT_EQ(preferences.string("tavrin.prompter.script"), script);
     for (const char* button : {"Start", "Stop"})
         stage.click(button);
-    EXPECT_TRUE(stage.shows(notice));
+    EXPECT_TRUE(eventually([&] { return stage.shows(notice); }));
     EXPECT_LT(stage.longestText(), 12'000);
     stage.type("x");
     EXPECT_EQ(tool.script(), script);
