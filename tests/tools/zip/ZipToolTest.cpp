@@ -248,7 +248,8 @@ TEST_F(Zip, FailuresSaySoAndLeaveNothingBehind) {
     EXPECT_EQ(drop({"link.zip"}), "Couldn't unzip “\u2068door/x\u2069”: it would go through a link");
     EXPECT_EQ(drop({"linked.zip"}), "Couldn't unzip “\u2068door/\u2069”: it would go through a link");
     // The worker closes what it opened just after it answers.
-    EXPECT_TRUE(eventually([&] { return openFiles() == openBefore; }, 5s)) << openFiles() << " " << openBefore;
+    EXPECT_TRUE(eventually([&] { return openFiles() == openBefore; }, 5s))
+        << openFiles() << " " << openBefore;
     for (const char* other : {"gone", "pipe", "https://example.org/a"})
         EXPECT_EQ(drop({"data", other}), "Couldn't zip these files");
     {
