@@ -130,8 +130,9 @@ def home_shows():
 
 
 def frame_rate():
-    """Of one opening: the changes that the screen shows down the middle of the island, from its first frame to
-    its last, which is the end of the opening's motion."""
+    """Of one opening, at its longest wait: the changes that the screen shows down the middle of the island, from
+    its first frame to its last, which is the end of the opening's motion. One frame held long is a stall that an
+    average of the others would hide."""
     point(NOTCH[0] - 1, 40)
     time.sleep(0.3)
     column, changes = pixels(NOTCH[0], 0, 1, 330), []
@@ -145,7 +146,7 @@ def frame_rate():
     point(*AWAY, click=True)
     time.sleep(1)
     assert len(changes) > 1, "The island did not open"
-    return (len(changes) - 1) / (changes[-1] - changes[0])
+    return 1 / max(later - earlier for earlier, later in zip(changes, changes[1:]))
 
 
 def measure_launch():
@@ -175,7 +176,7 @@ def measure_response(tabs, places):
         time.sleep(1)
     row("Pointer on the notch to Home's first frame, first time", openings[0], 50, "ms")
     row("The same, later", statistics.median(openings[1:]), 50, "ms")
-    row("Frames a second as Home opens, the slowest of five", min(frame_rate() for _ in range(5)), 30, "",
+    row("Frames a second as Home opens, at its longest wait, the slowest of five", min(frame_rate() for _ in range(5)), 30, "",
         least=True)
 
     open_island()
