@@ -240,3 +240,35 @@ TEST_F(Island, WithoutACompositorTheWindowIsCutToWhatIsDrawn) {
     EXPECT_EQ(panels.latest->drawnArea.boundingRect().height(), 24);
     EXPECT_EQ(clock.pendingCount(), 1) << "only the ambient rotation ticks while the island is plain";
 }
+
+// While it grows, the content is drawn as one picture, scaled from the top: at a scale of 2 the software
+// renderer had left that picture empty, or drawn it upside down.
+TEST_F(Island, ItsContentShowsAsItGrows) {
+    const auto light = [](const QImage& image, int top, int bottom) {
+        const double ratio = image.width() / 680.0;
+        int count = 0;
+        for (int y = int(top * ratio); y < int(bottom * ratio); ++y)
+            for (int x = int(80 * ratio); x < int(600 * ratio); ++x)
+                count += qGray(image.pixel(x, y)) > 45;
+        return count;
+    };
+    // The content while it grows: more than half shown, and not yet at its full size.
+    const std::function<bool(QQuickItem*)> grows = [&](QQuickItem* item) {
+        if (item->isVisible() && item->scale() < 1 && item->opacity() > 0.5)
+            return true;
+        const QList<QQuickItem*> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), grows);
+    };
+    moveTo(notch + QPoint(1, 0));
+    moveTo(notch);
+    ASSERT_TRUE(eventually([&] { return grows(island.window().contentItem()); }, 5s));
+    const QImage growing = viewer.picture();
+    settle();
+    ASSERT_TRUE(eventually([&] { return !grows(island.window().contentItem()); }, 5s));
+    const QImage open = viewer.picture();
+    // The tab row's labels, near the top, and the page's lower part.
+    const int tabs = light(open, 40, 80), below = light(open, 250, 300);
+    ASSERT_GT(tabs, 500);
+    EXPECT_GT(light(growing, 40, 80), tabs / 10) << "the tab row shows as the content grows";
+    EXPECT_LT(light(growing, 250, 300), below + tabs / 10) << "and not where the page's foot would be";
+}
