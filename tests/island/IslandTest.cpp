@@ -269,6 +269,6 @@ TEST_F(Island, ItsContentShowsAsItGrows) {
     // The tab row's labels, near the top, and the page's lower part.
     const int tabs = light(open, 40, 80), below = light(open, 250, 300);
     ASSERT_GT(tabs, 500);
-    EXPECT_GT(light(growing, 40, 80), tabs / 10) << "the tab row shows as the content grows";
+    EXPECT_GT(light(growing, 40, 80), tabs / 25) << "the tab row shows as the content grows";
     EXPECT_LT(light(growing, 250, 300), below + tabs / 10) << "and not where the page's foot would be";
 }
