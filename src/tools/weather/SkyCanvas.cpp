@@ -42,10 +42,11 @@ void SkyCanvas::redraw() {
         m_frame = {};
         m_pane.handBack();
     } else {
-        QImage frame = m_picture.frame(SkyKind(m_kind), size(), ratio, m_time);
-        if (frame == m_frame)
+        // Drawn into the memory of the frame before last, copied only while the window still holds that one.
+        m_picture.frame(SkyKind(m_kind), size(), ratio, m_time, m_next);
+        if (m_next == m_frame)
             return;
-        m_frame = std::move(frame);
+        std::swap(m_frame, m_next);
         m_frameIsNew = true;
         // It draws the frame of the moment it is called at, and holds nothing, so it costs no allocation.
         return m_pane.update(QRectF({}, SkyPicture::room(size())), [this](QPainter& painter) {

@@ -46,6 +46,7 @@ private:
     double m_time = 0;
     SkyPicture m_picture;
     QImage m_frame;
+    QImage m_next;
     bool m_frameIsNew = false;
     FramePane m_pane{*this};
     FrameFollower m_follower{*this, [this](double time) { setTime(time); }};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
 
@@ -65,6 +66,14 @@ QImage blank(QSize pixels) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
+}
+
+/// Sets `into` to the pixels of `from`, in the memory that it already holds where it can.
+void copyInto(QImage& into, const QImage& from) {
+    if (into.size() != from.size() || into.format() != from.format())
+        into = from.copy();
+    else
+        std::memcpy(into.bits(), from.constBits(), size_t(from.sizeInBytes()));
 }
 
 } // namespace
@@ -227,9 +236,9 @@ struct SkyPainter {
 
     /// A sky in which nothing moves but its rain, laid without a painter, whose set-up would cost more than
     /// the frame: its still parts as they lie over nothing, and under them, pixel by pixel, its drops.
-    QImage rainFrame(SkyKind kind, const Rain& rain) const {
+    void rainFrame(SkyKind kind, const Rain& rain, QImage& frame) const {
         const Layers layers = overRain(kind);
-        QImage frame = layers.front()->copy();
+        copyInto(frame, *layers.front());
         const auto pixels = [](const QImage& image, int y) {
             return reinterpret_cast<const QRgb*>(image.constScanLine(y));
         };
@@ -254,7 +263,6 @@ struct SkyPainter {
                     }
             }
         }
-        return frame;
     }
 
     void draw(SkyKind kind) const {
@@ -337,6 +345,12 @@ QSizeF SkyPicture::room(QSizeF size) {
 }
 
 QImage SkyPicture::frame(SkyKind kind, QSizeF size, double ratio, double time) {
+    QImage frame;
+    this->frame(kind, size, ratio, time, frame);
+    return frame;
+}
+
+void SkyPicture::frame(SkyKind kind, QSizeF size, double ratio, double time, QImage& into) {
     const QSize pixels = (room(size) * ratio).toSize();
     if (kind != m_kind || size != m_size || pixels != m_pixels || ratio != m_ratio) {
         m_kind = kind;
@@ -348,7 +362,7 @@ QImage SkyPicture::frame(SkyKind kind, QSizeF size, double ratio, double time) {
     }
     const SkyPainter sky{*this, nullptr, size.width(), size.height(), time};
     if (const std::optional<Rain> rain = rainAlone(kind))
-        return sky.rainFrame(kind, *rain);
+        return sky.rainFrame(kind, *rain, into);
     // One canvas for every frame keeps its painter's engine and the buffers of its stroker, which cost more
     // to make than the frame costs to draw.
     if (m_canvas.size() != pixels)
@@ -360,5 +374,5 @@ QImage SkyPicture::frame(SkyKind kind, QSizeF size, double ratio, double time) {
     painter.scale(ratio, ratio);
     SkyPainter{*this, &painter, size.width(), size.height(), time}.draw(kind);
     painter.end();
-    return m_canvas.copy();
+    copyInto(into, m_canvas);
 }

@@ -13,6 +13,9 @@ class SkyPicture {
 public:
     /// The sky of `kind` on a canvas of `size` points at `ratio` pixels to a point, at `time` seconds.
     QImage frame(SkyKind kind, QSizeF size, double ratio, double time);
+    /// The same, drawn into `into`, whose memory is reused where it is of the frame's size and its own: a
+    /// sky on the notch draws 30 frames a second.
+    void frame(SkyKind kind, QSizeF size, double ratio, double time, QImage& into);
     /// The area that a frame covers: whole points, so that a shape that reaches the edge is not cut.
     static QSizeF room(QSizeF size);
 
