@@ -114,18 +114,43 @@ private:
     void paint(QPaintDevice& device, QPainter& painter, QRect pixels = {}) {
         const bool copied =
             device.devType() == QInternal::Image && takesBackground(static_cast<QImage&>(device));
-        painter.save();
         if (copied) {
             auto& image = static_cast<QImage&>(device);
             const QImage& background = m_frame.background;
             if (pixels.isNull())
                 pixels = image.rect();
             const auto length = size_t(pixels.width()) * 4;
+            const qsizetype toLine = image.bytesPerLine(), fromLine = background.bytesPerLine();
             uchar* to = image.bits() + pixels.left() * 4;
             const uchar* from = background.constBits() + pixels.left() * 4;
             for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-                std::memcpy(to + y * image.bytesPerLine(), from + y * background.bytesPerLine(), length);
-        } else {
+                std::memcpy(to + y * toLine, from + y * fromLine, length);
+            // The kept painter keeps the frame's clip, hint and corner from frame to frame, below the state
+            // that each paint is given: setting them costs about as much as copying a face.
+            if (&painter == &m_painter) {
+                if (m_painterClip != m_frame.clip || m_painterOrigin != m_frame.origin) {
+                    painter.resetTransform();
+                    painter.setClipRect(m_frame.clip);
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    painter.translate(m_frame.origin);
+                    m_painterClip = m_frame.clip;
+                    m_painterOrigin = m_frame.origin;
+                }
+                painter.save();
+                m_frame.paint(painter);
+                painter.restore();
+                return;
+            }
+        }
+        if (&painter == &m_painter && m_painterClip) {
+            painter.resetTransform();
+            painter.setClipping(false);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            m_painterClip.reset();
+            m_painterOrigin.reset();
+        }
+        painter.save();
+        if (!copied) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(0, 0, m_frame.background);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -176,6 +201,8 @@ private:
             m_image = QImage(size, m_isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         m_image.setDevicePixelRatio(ratio);
         m_painter.begin(&m_image);
+        m_painterClip.reset();
+        m_painterOrigin.reset();
         m_painted = ratio;
         return m_image;
     }
@@ -270,6 +297,9 @@ private:
     QPainter m_painter;
     /// The scale that the painter was begun at.
     double m_painted = 0;
+    /// The clip and corner set on the painter below each frame's state, once set.
+    std::optional<QRectF> m_painterClip;
+    std::optional<QPointF> m_painterOrigin;
     bool m_owesFlush = false;
     QRect m_geometry;
     double m_ratio = 1;
