@@ -238,31 +238,48 @@ struct SkyPainter {
     /// the frame: its still parts as they lie over nothing, and under them, pixel by pixel, its drops.
     void rainFrame(SkyKind kind, const Rain& rain, QImage& frame) const {
         const Layers layers = overRain(kind);
-        copyInto(frame, *layers.front());
         const auto pixels = [](const QImage& image, int y) {
             return reinterpret_cast<const QRgb*>(image.constScanLine(y));
         };
-        for (qsizetype i = 1; i < layers.size(); ++i)
-            for (int y = 0; y < frame.height(); ++y) {
-                auto* into = reinterpret_cast<QRgb*>(frame.scanLine(y));
-                std::transform(into, into + frame.width(), pixels(*layers[i], y), into,
-                               [](QRgb under, QRgb over) { return laid(over, under); });
-            }
+        copyInto(frame, layers.size() == 1 ? *layers.front() : laidOver(layers));
+        uchar* const bits = frame.bits();
+        const qsizetype line = frame.bytesPerLine();
         for (const QPointF top : drops(rain)) {
             QPoint corner;
             const QImage& drop = picture.drop(top * picture.m_ratio, rain.length, corner);
             const QRect area = QRect(corner, drop.size()) & frame.rect();
             for (int y = area.top(); y <= area.bottom(); ++y) {
-                auto* into = reinterpret_cast<QRgb*>(frame.scanLine(y));
+                auto* into = reinterpret_cast<QRgb*>(bits + y * line);
                 const QRgb* from = pixels(drop, y - corner.y());
+                QVarLengthArray<const QRgb*, 2> over;
+                for (const QImage* layer : layers)
+                    over.append(pixels(*layer, y));
                 for (int x = area.left(); x <= area.right(); ++x)
                     if (QRgb pixel = from[x - corner.x()]) {
-                        for (const QImage* layer : layers)
-                            pixel = laid(pixels(*layer, y)[x], pixel);
+                        for (qsizetype i = 0; i < layers.size(); ++i)
+                            pixel = laid(over[i][x], pixel);
                         into[x] = pixel;
                     }
             }
         }
+    }
+
+    /// The still parts laid over one another as they lie over nothing, kept while they stay the same: the
+    /// storm's flash lays its bolt under its lit cloud at every frame of it.
+    const QImage& laidOver(const Layers& layers) const {
+        if (picture.m_laidOf != layers || picture.m_laid.isNull()) {
+            QImage& laidUp = picture.m_laid;
+            laidUp = layers.front()->copy();
+            for (qsizetype i = 1; i < layers.size(); ++i)
+                for (int y = 0; y < laidUp.height(); ++y) {
+                    auto* into = reinterpret_cast<QRgb*>(laidUp.scanLine(y));
+                    const auto* over = reinterpret_cast<const QRgb*>(layers[i]->constScanLine(y));
+                    std::transform(into, into + laidUp.width(), over, into,
+                                   [](QRgb under, QRgb above) { return laid(above, under); });
+                }
+            picture.m_laidOf = layers;
+        }
+        return picture.m_laid;
     }
 
     void draw(SkyKind kind) const {
@@ -359,6 +376,7 @@ void SkyPicture::frame(SkyKind kind, QSizeF size, double ratio, double time, QIm
         m_ratio = ratio;
         m_stills = {};
         m_drops = {};
+        m_laid = {};
     }
     const SkyPainter sky{*this, nullptr, size.width(), size.height(), time};
     if (const std::optional<Rain> rain = rainAlone(kind))

@@ -3,6 +3,7 @@
 #include "tools/weather/SkyKind.h"
 
 #include <QImage>
+#include <QVarLengthArray>
 
 #include <array>
 
@@ -34,6 +35,9 @@ private:
     QSize m_pixels;
     double m_ratio = 0;
     std::array<QImage, 3> m_stills;
+    /// Two still parts laid over one another, and which.
+    QImage m_laid;
+    QVarLengthArray<const QImage*, 2> m_laidOf;
     std::array<QImage, 64> m_drops;
     QImage m_canvas;
 };

@@ -122,9 +122,11 @@ TEST(SkyPicture, DrawsItsStillPartsAgainForANewKindSizeOrScale) {
 // A frame drawn into the memory of an earlier one must be the frame, whatever that memory held, and leave
 // alone a frame that is still held elsewhere, as the window holds the one it shows.
 TEST(SkyPicture, DrawsIntoAKeptFrameWithoutTouchingOneHeldElsewhere) {
-    const Sky skies[] = {{SkyKind::storm, {26, 20}, 2}, {SkyKind::storm, {26, 20}, 2},
-                         {SkyKind::rain, {26, 20}, 2},  {SkyKind::snow, {26, 20}, 2},
-                         {SkyKind::snow, {30, 22}, 1},  {SkyKind::drizzle, {26, 20}, 1}};
+    // The storm flashes in each of its first three: every 2.8 s.
+    const Sky skies[] = {{SkyKind::storm, {26, 20}, 2},  {SkyKind::storm, {26, 20}, 2},
+                         {SkyKind::storm, {26, 20}, 1},  {SkyKind::rain, {26, 20}, 2},
+                         {SkyKind::snow, {26, 20}, 2},   {SkyKind::snow, {30, 22}, 1},
+                         {SkyKind::drizzle, {26, 20}, 1}};
     SkyPicture reused;
     QImage into;
     double time = flash;
@@ -135,7 +137,7 @@ TEST(SkyPicture, DrawsIntoAKeptFrameWithoutTouchingOneHeldElsewhere) {
         EXPECT_EQ(into, SkyPicture().frame(sky.kind, sky.size, sky.ratio, time))
             << int(sky.kind) << " at " << sky.ratio;
         EXPECT_EQ(held, heldPixels) << "the frame held elsewhere is left as it was";
-        time += 0.19;
+        time += 2.8;
     }
 }
 
