@@ -126,7 +126,8 @@ private:
             for (int y = pixels.top(); y <= pixels.bottom(); ++y)
                 std::memcpy(to + y * toLine, from + y * fromLine, length);
             // The kept painter keeps the frame's clip, hint and corner from frame to frame, below the state
-            // that each paint is given: setting them costs about as much as copying a face.
+            // that each paint is given: setting them again at each frame cost a tenth of the equaliser's
+            // frame.
             if (&painter == &m_painter) {
                 if (m_painterClip != m_frame.clip || m_painterOrigin != m_frame.origin) {
                     painter.resetTransform();
