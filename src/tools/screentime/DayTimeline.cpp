@@ -1,5 +1,6 @@
 #include "tools/screentime/DayTimeline.h"
 
+#include <QHash>
 #include <QImage>
 
 QList<std::pair<int, int>> DayTimeline::bars(qsizetype count, double width) {
@@ -12,6 +13,24 @@ QList<std::pair<int, int>> DayTimeline::bars(qsizetype count, double width) {
     return bars;
 }
 
+namespace {
+
+QImage roundedSquare(const QColor& colour, int radius, double ratio) {
+    const int side = int(std::round(radius * 2 * ratio));
+    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+    square.setDevicePixelRatio(ratio);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(0, 0, radius * 2, radius * 2), radius, radius);
+    return square;
+}
+
+} // namespace
+
 // Each bar is drawn as the scene draws a rounded rectangle: its corners copied from one rounded square drawn
 // at the screen's scale, and the rest filled without antialiasing, so that the row looks as separate
 // rectangles would.
@@ -19,6 +38,8 @@ void DayTimeline::paint(QPainter* painter) {
     const double ratio = pixelRatio(*painter);
     const int height = int(std::round(this->height()));
     const QList<std::pair<int, int>> placed = bars(m_colours.size(), width());
+    // Most bars share their colour with others.
+    QHash<std::pair<QRgb, int>, QImage> corners;
     for (qsizetype i = 0; i < placed.size(); ++i) {
         const auto [left, barWidth] = placed[i];
         const QColor colour = m_colours[i].value<QColor>();
@@ -28,18 +49,10 @@ void DayTimeline::paint(QPainter* painter) {
             painter->fillRect(QRect(left, 0, barWidth, height), colour);
             continue;
         }
-        const int side = int(std::round(corner * 2 * ratio)), half = int(std::round(corner * ratio));
-        QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
-        square.setDevicePixelRatio(ratio);
-        square.fill(Qt::transparent);
-        {
-            QPainter squarePainter(&square);
-            squarePainter.setRenderHint(QPainter::Antialiasing);
-            squarePainter.setCompositionMode(QPainter::CompositionMode_Source);
-            squarePainter.setPen(Qt::NoPen);
-            squarePainter.setBrush(colour);
-            squarePainter.drawRoundedRect(QRectF(0, 0, corner * 2, corner * 2), corner, corner);
-        }
+        const int half = int(std::round(corner * ratio));
+        QImage& square = corners[{colour.rgba(), corner}];
+        if (square.isNull())
+            square = roundedSquare(colour, corner, ratio);
         const int right = left + barWidth - corner, bottom = height - corner;
         painter->drawImage(QRectF(left, 0, corner, corner), square, QRectF(0, 0, half, half));
         painter->drawImage(QRectF(right, 0, corner, corner), square, QRectF(half, 0, half, half));

@@ -153,7 +153,9 @@ TEST_F(ScreenTime, TheDayTimelineLooksAsARowOfRoundedRectangles) {
             DayTimeline { x: 7; y: 35; width: 316.5; height: 18; colours: parent.colours }
         })");
     const QImage picture = stage.picture();
-    const QImage rectangles = picture.copy(7, 5, 318, 18), drawn = picture.copy(7, 35, 318, 18);
-    EXPECT_GT(rectangles.pixel(1, 9), qRgb(0, 0, 0));
+    const int scale = int(stage.window.devicePixelRatio());
+    const QImage rectangles = picture.copy(7 * scale, 5 * scale, 318 * scale, 18 * scale),
+                 drawn = picture.copy(7 * scale, 35 * scale, 318 * scale, 18 * scale);
+    EXPECT_GT(rectangles.pixel(scale, 9 * scale), qRgb(0, 0, 0));
     EXPECT_EQ(drawn, rectangles);
 }
