@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tavrin.Kit
+import Tavrin.ScreenTime
 
 // One day's figures over its half hours.
 TitledCard {
@@ -46,31 +47,13 @@ TitledCard {
         Stat { title: "UNLOCKED"; value: root.figures.unlocks }
     }
 
-    Item {
-        id: timeline
-
-        readonly property var colours: root.figures.timeline
-        readonly property real pitch: (root.contentWidth + 1) / colours.length
-
+    DayTimeline {
         Layout.fillWidth: true
         implicitHeight: 18
+        colours: root.figures.timeline
 
         Accessible.role: Accessible.Chart
         Accessible.name: "When you used your computer across the day"
-
-        Repeater {
-            model: timeline.colours.length
-
-            Rectangle {
-                required property int index
-
-                x: Math.round(index * timeline.pitch)
-                width: Math.round((index + 1) * timeline.pitch) - x - 1
-                height: timeline.height
-                radius: 2
-                color: timeline.colours[index]
-            }
-        }
     }
 
     Item {

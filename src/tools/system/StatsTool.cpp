@@ -28,9 +28,13 @@ QVariantMap StatsTool::page() const {
     return StatsReadouts::page(*this);
 }
 
+// The engine's first sample announces the battery's details with it, so that the page, which is being built,
+// takes its figures in once rather than twice.
 void StatsTool::startExtras() {
+    std::tie(m_cycles, m_health) = batteryDetails();
     engine().startMonitoring();
-    refreshExtras();
+    refreshApps();
+    refreshDevices();
     m_extrasTimer = m_clock.repeat(20s, [this] { refreshApps(); });
 }
 

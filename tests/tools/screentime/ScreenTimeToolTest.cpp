@@ -124,3 +124,38 @@ TEST_F(ScreenTime, TheDashboardComparesChoosesADayAndFilters) {
     stage.click("All 2h 00m");
     EXPECT_TRUE(stage.shows("Old"));
 }
+
+// The day's row of half hours is one drawing, which must look as the row of rounded rectangles it stands for.
+TEST_F(ScreenTime, TheDayTimelineLooksAsARowOfRoundedRectangles) {
+    Stage stage(clock, workspace);
+    stage.window.resize(400, 60);
+    stage.window.setColor(Qt::black);
+    stage.showSource(R"(
+        import Tavrin.ScreenTime
+        Item {
+            readonly property var colours: Array.from({length: 48}, (_, i) => i % 5 === 0 ? "#40ffffff"
+                : i % 3 === 0 ? "#f5a623" : Qt.rgba(0.49, 0.83, 0.7, i % 2 ? 0.25 : 1))
+            Item {
+                x: 7; y: 5; width: 316.5; height: 18
+                Repeater {
+                    model: 48
+                    Rectangle {
+                        required property int index
+                        readonly property real pitch: (parent.width + 1) / 48
+                        x: Math.round(index * pitch)
+                        width: Math.round((index + 1) * pitch) - x - 1
+                        height: parent.height
+                        radius: 2
+                        color: parent.parent.colours[index]
+                    }
+                }
+            }
+            DayTimeline { x: 7; y: 35; width: 316.5; height: 18; colours: parent.colours }
+        })");
+    const QImage picture = stage.picture();
+    const int scale = int(stage.window.devicePixelRatio());
+    const QImage rectangles = picture.copy(7 * scale, 5 * scale, 318 * scale, 18 * scale),
+                 drawn = picture.copy(7 * scale, 35 * scale, 318 * scale, 18 * scale);
+    EXPECT_GT(rectangles.pixel(scale, 9 * scale), qRgb(0, 0, 0));
+    EXPECT_EQ(drawn, rectangles);
+}
