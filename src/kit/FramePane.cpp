@@ -1,6 +1,7 @@
 #include "kit/FramePane.h"
 
 #include "kit/KitEngine.h"
+#include "kit/ServerPictures.h"
 
 #include <QBackingStore>
 #include <QExposeEvent>
@@ -69,10 +70,12 @@ public:
 
     /// Paints `paint` over `background`, a picture of the pane's size, with the item's corner at `origin`.
     /// The paint draws only within `area`, in the pane's coordinates.
-    void draw(PainterNode::Paint paint, const QImage& background, QPointF origin, QRectF clip, QRectF area) {
+    /// `laid`, if the paint only lays a picture, is in the pane's pixels.
+    void draw(PainterNode::Paint paint, const QImage& background, QPointF origin, QRectF clip, QRectF area,
+              std::optional<FramePane::Laid> laid = {}) {
         if (clip != m_frame.clip || background.cacheKey() != m_frame.background.cacheKey())
             m_drawn = {};
-        m_frame = {std::move(paint), background, origin, clip, area};
+        m_frame = {std::move(paint), background, origin, clip, area, std::move(laid)};
         flush();
     }
     /// Where it goes in its parent, at `ratio` pixels a point: as its picture is drawn at every frame, it
@@ -92,6 +95,7 @@ private:
         QPointF origin;
         QRectF clip;
         QRectF area;
+        std::optional<FramePane::Laid> laid;
     };
 
     void exposeEvent(QExposeEvent*) override {
@@ -231,13 +235,29 @@ private:
                 QRect now = toPixels(m_frame.area) & picture.rect();
                 if (now.isEmpty())
                     now = {};
-                const QRect changed =
+                QRect changed =
                     m_drawn && takesBackground(picture) ? (now | *m_drawn) & picture.rect() : picture.rect();
                 m_drawn = now;
                 if (changed.isEmpty())
                     return;
-                paint(picture, m_painter, changed);
-                send(picture, changed);
+                // A kept picture laid over black is copied on the server, which leaves the picture here
+                // behind: it is drawn whole when next it is sent.
+                bool copied = false;
+                if (const auto& laid = m_frame.laid; laid && takesBackground(picture) &&
+                                                     now.contains(QRect(laid->corner, laid->source.size()))) {
+                    if (!m_copies)
+                        m_copies.emplace(m_x, xcb_window_t(winId()), uint8_t(m_depth));
+                    copied =
+                        m_copies->lay(laid->picture, laid->source, laid->corner, m_frame.background, changed);
+                }
+                if (copied) {
+                    m_pictureIsBehind = true;
+                } else {
+                    if (std::exchange(m_pictureIsBehind, false))
+                        changed = picture.rect();
+                    paint(picture, m_painter, changed);
+                    send(picture, changed);
+                }
                 if (m_frames && m_frames->isTicking())
                     m_owesFlush = true;
                 else
@@ -277,6 +297,9 @@ private:
     /// Where the last frame sent drew, in pixels; none until the window shows the whole picture.
     std::optional<QRect> m_drawn;
     QByteArray m_packed;
+    std::optional<ServerPictures> m_copies;
+    /// Whether the window shows a copy that the picture here does not hold.
+    bool m_pictureIsBehind = false;
 };
 
 FramePane::FramePane(QQuickItem& item) : m_item(item) {
@@ -339,7 +362,8 @@ std::optional<FramePane::Place> FramePane::walk(QRectF itemRect) const {
     return Place{pane, clip.translated(-pane.topLeft()), toWindow.map(QPointF())};
 }
 
-void FramePane::update(QRectF rect, const std::function<PainterNode::Paint(QRectF& area)>& make) {
+void FramePane::update(
+    QRectF rect, const std::function<PainterNode::Paint(QRectF& area, std::optional<Laid>& laid)>& make) {
     m_rect = rect;
     const std::optional<Place> place = this->place(rect);
     if (!place)
@@ -365,9 +389,21 @@ void FramePane::update(QRectF rect, const std::function<PainterNode::Paint(QRect
     m_window->show();
     const QPointF origin = m_shown.origin - place->pane.topLeft();
     QRectF area = rect;
-    PainterNode::Paint paint = make(area);
-    m_window->draw(std::move(paint), m_background, origin, place->clip,
-                   area.translated(origin) & place->clip);
+    std::optional<Laid> laid;
+    PainterNode::Paint paint = make(area, laid);
+    // A picture is laid pixel for pixel only where the item's corner and the clip fall on whole pixels.
+    const QPointF corner = origin * ratio;
+    const QRectF clip(place->clip.topLeft() * ratio, place->clip.size() * ratio);
+    if (laid && corner == corner.toPoint() && clip == clip.toRect()) {
+        const QRect target = QRect(laid->corner + corner.toPoint(), laid->source.size()) & clip.toRect();
+        laid->source =
+            QRect(laid->source.topLeft() + target.topLeft() - laid->corner - corner.toPoint(), target.size());
+        laid->corner = target.topLeft();
+    } else {
+        laid.reset();
+    }
+    m_window->draw(std::move(paint), m_background, origin, place->clip, area.translated(origin) & place->clip,
+                   std::move(laid));
 }
 
 void FramePane::drawBackground(QRect area, double ratio) {

@@ -172,3 +172,39 @@ TEST_F(Pane, GoesWhenTheViewIsMovedBetweenItsFrames) {
     EXPECT_TRUE(eventually([&] { return !shows(); }))
         << "not left at " << was.x() << " over the view at its new place";
 }
+
+// A glide is laid from pictures that its own window keeps at the X server, where what lies under it is black.
+// Each frame must still show what the window would draw: where the background is not black, and after the
+// text stops gliding and is painted again over what its window last painted itself.
+TEST_F(Pane, ShowsAGlideAsTheWindowWouldFrameAfterFrame) {
+    dots->parentItem()->setX(20);
+    dots->setX(-8);
+    // Longer than the view, so that its dots fill it at every moment.
+    dots->setProperty("text", "Hi there, back in five minutes");
+    const struct {
+        const char* what;
+        QColor under;
+        MessageMovement then;
+    } cases[] = {
+        {"over grey", QColor(40, 40, 40), MessageMovement::glide},
+        {"over black", Qt::black, MessageMovement::glide},
+        {"over black, then hopping", Qt::black, MessageMovement::hop},
+    };
+    for (const auto& [what, under, then] : cases) {
+        SCOPED_TRACE(what);
+        dots->setProperty("movement", int(MessageMovement::glide));
+        root->setProperty("color", under);
+        stage.engine.frames().setBackdrop(
+            {0, 0, 200, 60}, [under](QPainter& painter) { painter.fillRect(QRectF(0, 0, 200, 60), under); });
+        for (int i = 0; i < 30; ++i)
+            tick();
+        dots->setProperty("movement", int(then));
+        for (int i = 0; i < 5; ++i)
+            tick();
+        ASSERT_TRUE(shows());
+        const QImage own = paneImage();
+        stage.engine.frames().setBackdrop({}, {});
+        ASSERT_TRUE(eventually([&] { return !shows(); }));
+        EXPECT_EQ(own, windowPart());
+    }
+}
