@@ -70,18 +70,20 @@ xcb_pixmap_t ServerPictures::pixmapOf(const QImage& picture) {
     const xcb_pixmap_t pixmap = xcb_generate_id(m_x);
     xcb_create_pixmap(m_x, m_depth, pixmap, m_window, uint16_t(picture.width()), uint16_t(picture.height()));
     const int rows = int(std::max<qsizetype>(1, std::min<qsizetype>(picture.height(), most / rowBytes)));
+    // Not kept: a picture goes once every few seconds at most, and a long text's takes a megabyte at scale 2.
+    QByteArray bands;
     for (int top = 0; top < picture.height(); top += rows) {
         const int band = std::min(rows, picture.height() - top);
-        m_rows.resize(rowBytes * band);
-        auto* to = reinterpret_cast<QRgb*>(m_rows.data());
+        bands.resize(rowBytes * band);
+        auto* to = reinterpret_cast<QRgb*>(bands.data());
         for (int y = 0; y < band; ++y) {
             const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(top + y));
             for (int x = 0; x < picture.width(); ++x)
                 *to++ = from[x] | black;
         }
         xcb_put_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, m_gc, uint16_t(picture.width()), uint16_t(band),
-                      0, int16_t(top), 0, m_depth, uint32_t(m_rows.size()),
-                      reinterpret_cast<const uint8_t*>(m_rows.constData()));
+                      0, int16_t(top), 0, m_depth, uint32_t(bands.size()),
+                      reinterpret_cast<const uint8_t*>(bands.constData()));
     }
     m_kept.prepend({key, pixmap});
     return pixmap;

@@ -40,5 +40,4 @@ private:
     qint64 m_backgroundKey = 0;
     /// For each row of the background, the longest run of opaque black pixels: first and past the last.
     QList<std::pair<int, int>> m_black;
-    QByteArray m_rows;
 };
