@@ -115,7 +115,8 @@ private:
 
     /// With `painter` active on `device`, and left as it was found. Only `pixels` of an image that takes the
     /// background are drawn anew.
-    void paint(QPaintDevice& device, QPainter& painter, QRect pixels = {}) {
+    /// With `only`, nothing is painted outside `pixels`.
+    void paint(QPaintDevice& device, QPainter& painter, QRect pixels = {}, bool only = false) {
         const bool copied =
             device.devType() == QInternal::Image && takesBackground(static_cast<QImage&>(device));
         painter.save();
@@ -136,7 +137,9 @@ private:
         }
         // The paint keeps within the frame's area, which lies within `pixels`: a second clip would only send
         // the raster engine's images down its slower, clipped path.
-        painter.setClipRect(m_frame.clip);
+        painter.setClipRect(only ? m_frame.clip & QRectF(QPointF(pixels.topLeft()) / m_painted,
+                                                         QSizeF(pixels.size()) / m_painted)
+                                 : m_frame.clip);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(m_frame.origin);
         m_frame.paint(painter);
@@ -148,10 +151,11 @@ private:
     }
 
     /// Sends `area` of `picture` to the window, rows of the picture's width as they lie in it.
-    void send(const QImage& picture, QRect area) {
+    /// `exact` where the picture holds what the window shows only within `area`.
+    void send(const QImage& picture, QRect area, bool exact = false) {
         // Outside `area` the picture holds what the window already shows. Packing a part of each row costs a
         // copy of it, which pays only where most of the row is left out.
-        if (area.width() * 2 > picture.width())
+        if (!exact && area.width() * 2 > picture.width())
             area = QRect(0, area.top(), picture.width(), area.height());
         const uchar* bits = picture.constBits() + area.top() * picture.bytesPerLine();
         if (area.width() != picture.width()) {
@@ -241,17 +245,28 @@ private:
                 if (changed.isEmpty())
                     return;
                 // A kept picture laid over black is copied on the server, which leaves the picture here
-                // behind: it is drawn whole when next it is sent.
-                bool copied = false;
+                // behind: only the ends of what changed, where the background is not black, are painted here,
+                // and the whole picture when next it is sent.
+                QRect copied;
                 if (const auto& laid = m_frame.laid; laid && takesBackground(picture) &&
                                                      now.contains(QRect(laid->corner, laid->source.size()))) {
                     if (!m_copies)
                         m_copies.emplace(m_x, xcb_window_t(winId()), uint8_t(m_depth));
-                    copied =
-                        m_copies->lay(laid->picture, laid->source, laid->corner, m_frame.background, changed);
+                    copied = m_copies->blackPart(m_frame.background, changed);
+                    if (!copied.isEmpty() &&
+                        !m_copies->lay(laid->picture, laid->source, laid->corner, copied))
+                        copied = {};
                 }
-                if (copied) {
+                if (!copied.isEmpty()) {
                     m_pictureIsBehind = true;
+                    for (const QRect end :
+                         {QRect(QPoint(changed.left(), changed.top()),
+                                QPoint(copied.left() - 1, changed.bottom())),
+                          QRect(QPoint(copied.right() + 1, changed.top()), changed.bottomRight())})
+                        if (!end.isEmpty()) {
+                            paint(picture, m_painter, end, true);
+                            send(picture, end, true);
+                        }
                 } else {
                     if (std::exchange(m_pictureIsBehind, false))
                         changed = picture.rect();

@@ -25,7 +25,7 @@ ServerPictures::~ServerPictures() {
     xcb_free_gc(m_x, m_gc);
 }
 
-bool ServerPictures::isBlack(const QImage& background, QRect area) {
+QRect ServerPictures::blackPart(const QImage& background, QRect area) {
     if (background.cacheKey() != m_backgroundKey || m_black.size() != background.height()) {
         m_backgroundKey = background.cacheKey();
         m_black.clear();
@@ -43,12 +43,14 @@ bool ServerPictures::isBlack(const QImage& background, QRect area) {
             m_black << longest;
         }
     }
-    if (!background.rect().contains(area))
-        return false;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        if (m_black[y].first > area.left() || m_black[y].second <= area.right())
-            return false;
-    return true;
+    if (area.isEmpty() || !background.rect().contains(area))
+        return {};
+    int first = area.left(), end = area.right() + 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        first = std::max(first, m_black[y].first);
+        end = std::min(end, m_black[y].second);
+    }
+    return first < end ? QRect(first, area.top(), end - first, area.height()) : QRect();
 }
 
 // The picture goes with its alpha set to full, which is what blending it over opaque black leaves: the
@@ -89,24 +91,24 @@ xcb_pixmap_t ServerPictures::pixmapOf(const QImage& picture) {
     return pixmap;
 }
 
-bool ServerPictures::lay(const QImage& picture, QRect source, QPoint corner, const QImage& background,
-                         QRect changed) {
-    const QRect laid(corner, source.size());
-    if (picture.format() != QImage::Format_ARGB32_Premultiplied || !picture.rect().contains(source) ||
-        !changed.contains(laid) || !isBlack(background, changed))
+bool ServerPictures::lay(const QImage& picture, QRect source, QPoint corner, QRect area) {
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied || !picture.rect().contains(source))
         return false;
-    const xcb_pixmap_t pixmap = pixmapOf(picture);
-    if (!pixmap)
-        return false;
-    xcb_copy_area(m_x, pixmap, m_window, m_gc, int16_t(source.x()), int16_t(source.y()), int16_t(laid.x()),
-                  int16_t(laid.y()), uint16_t(laid.width()), uint16_t(laid.height()));
-    if (changed == laid)
+    const QRect laid = QRect(corner, source.size()) & area;
+    if (!laid.isEmpty()) {
+        const xcb_pixmap_t pixmap = pixmapOf(picture);
+        if (!pixmap)
+            return false;
+        const QPoint from = source.topLeft() + laid.topLeft() - corner;
+        xcb_copy_area(m_x, pixmap, m_window, m_gc, int16_t(from.x()), int16_t(from.y()), int16_t(laid.x()),
+                      int16_t(laid.y()), uint16_t(laid.width()), uint16_t(laid.height()));
+    }
+    if (area == laid)
         return true;
     QList<xcb_rectangle_t> rest;
-    for (const QRect& part : QRegion(changed) - QRegion(laid))
+    for (const QRect& part : QRegion(area) - QRegion(laid))
         rest << xcb_rectangle_t{int16_t(part.x()), int16_t(part.y()), uint16_t(part.width()),
                                 uint16_t(part.height())};
-    if (!rest.isEmpty())
-        xcb_poly_fill_rectangle(m_x, m_window, m_gc, uint32_t(rest.size()), rest.constData());
+    xcb_poly_fill_rectangle(m_x, m_window, m_gc, uint32_t(rest.size()), rest.constData());
     return true;
 }

@@ -16,10 +16,12 @@ public:
     ServerPictures(const ServerPictures&) = delete;
     ServerPictures& operator=(const ServerPictures&) = delete;
 
-    /// Shows in `changed` of the window `background`, with `source` of `picture` laid over it at `corner`,
-    /// as a painter would blend it, all in pixels. That is only done where the background is opaque black
-    /// under all of `changed`: there the blend leaves the picture's own colours. Says whether it was done.
-    bool lay(const QImage& picture, QRect source, QPoint corner, const QImage& background, QRect changed);
+    /// The widest band of whole columns of `area` under which `background` is opaque black in every row of
+    /// `area`: there blending a picture over it leaves the picture's own colours. Empty if there is none.
+    QRect blackPart(const QImage& background, QRect area);
+    /// Shows in `area` of the window, a band that `blackPart` gave, the background with `source` of `picture`
+    /// laid over it at `corner`, as a painter would blend it, all in pixels. Says whether it was done.
+    bool lay(const QImage& picture, QRect source, QPoint corner, QRect area);
 
 private:
     struct Kept {
@@ -29,7 +31,6 @@ private:
 
     /// None for a picture too big to send.
     xcb_pixmap_t pixmapOf(const QImage& picture);
-    bool isBlack(const QImage& background, QRect area);
 
     xcb_connection_t* const m_x;
     const xcb_window_t m_window;
