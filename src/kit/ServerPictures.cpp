@@ -80,8 +80,7 @@ xcb_pixmap_t ServerPictures::pixmapOf(const QImage& picture) {
         auto* to = reinterpret_cast<QRgb*>(bands.data());
         for (int y = 0; y < band; ++y) {
             const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(top + y));
-            for (int x = 0; x < picture.width(); ++x)
-                *to++ = from[x] | black;
+            to = std::transform(from, from + picture.width(), to, [](QRgb pixel) { return pixel | black; });
         }
         xcb_put_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, m_gc, uint16_t(picture.width()), uint16_t(band),
                       0, int16_t(top), 0, m_depth, uint32_t(bands.size()),
