@@ -16,7 +16,7 @@ void DotCanvas::setTime(double time) {
 
 // The picture is kept from frame to frame; the window's node lets go of it first, so that clearing it copies
 // nothing.
-PainterNode::Paint DotCanvas::draw(double ratio, QRectF& area) {
+PainterNode::Paint DotCanvas::draw(double ratio, QRectF& area, std::optional<FramePane::Laid>* laid) {
     // The four spaces part the end of a scrolling text from its next run.
     if (m_bitmapText != m_text || m_bitmap.bits.isEmpty()) {
         m_bitmapText = m_text;
@@ -34,6 +34,8 @@ PainterNode::Paint DotCanvas::draw(double ratio, QRectF& area) {
     // Only the part that holds dots is laid over what lies under it.
     const QRectF target(QPointF(shown.corner) / ratio, QSizeF(shown.source.size()) / ratio);
     area = shown.source.isEmpty() ? QRectF() : target;
+    if (laid && shown.kept && !shown.source.isEmpty())
+        *laid = FramePane::Laid{shown.picture, shown.source, shown.corner};
     return [picture = std::move(shown.picture), source = QRectF(shown.source), target](QPainter& painter) {
         if (!source.isEmpty())
             painter.drawImage(target, picture, source);
@@ -45,7 +47,9 @@ void DotCanvas::redraw() {
     if (width() * ratio < 1 || height() * ratio < 1)
         return m_pane.handBack();
     m_pane.clear();
-    m_pane.update(boundingRect(), [this, ratio](QRectF& area) { return draw(ratio, area); });
+    m_pane.update(boundingRect(), [this, ratio](QRectF& area, std::optional<FramePane::Laid>& laid) {
+        return draw(ratio, area, &laid);
+    });
 }
 
 QSGNode* DotCanvas::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {

@@ -38,8 +38,9 @@ private:
         m_follower.start();
     }
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
-    /// The paint of now, at `ratio` pixels a point, and the part of the canvas that it draws in.
-    PainterNode::Paint draw(double ratio, QRectF& area);
+    /// The paint of now, at `ratio` pixels a point, and the part of the canvas that it draws in; `laid` says
+    /// what it lays if it lays only a part of a kept picture.
+    PainterNode::Paint draw(double ratio, QRectF& area, std::optional<FramePane::Laid>* laid = nullptr);
     /// The frame of now, in the item's own window while it has one.
     void redraw();
 

@@ -142,7 +142,7 @@ DotPicture::Shown DotPicture::draw(const DotMotion& motion, const DotMatrix::Bit
     const QRect source(from - corner, run.top, qMax(0, to - from), run.height);
     // A canvas of a fraction of a pixel is drawn stretched to its points, so it takes the whole picture.
     if (size * ratio == QSizeF(m_frame.size()))
-        return {run.picture, source, {from, run.top}};
+        return {run.picture, source, {from, run.top}, true};
     m_frame.fill(Qt::transparent);
     for (int y = 0; y < m_frame.height() && from < to; ++y)
         std::memcpy(m_frame.scanLine(y) + qsizetype(from) * 4,

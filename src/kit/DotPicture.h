@@ -22,6 +22,8 @@ public:
         QImage picture;
         QRect source;
         QPoint corner;
+        /// Whether the picture is kept as it is for later moments, as a glide's is.
+        bool kept = false;
     };
 
     /// `size` is in points. The pictures are kept, and overwritten by the next call.

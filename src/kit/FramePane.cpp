@@ -1,6 +1,7 @@
 #include "kit/FramePane.h"
 
 #include "kit/KitEngine.h"
+#include "kit/ServerPictures.h"
 
 #include <QBackingStore>
 #include <QExposeEvent>
@@ -69,10 +70,12 @@ public:
 
     /// Paints `paint` over `background`, a picture of the pane's size, with the item's corner at `origin`.
     /// The paint draws only within `area`, in the pane's coordinates.
-    void draw(PainterNode::Paint paint, const QImage& background, QPointF origin, QRectF clip, QRectF area) {
+    /// `laid`, if the paint only lays a picture, is in the pane's pixels.
+    void draw(PainterNode::Paint paint, const QImage& background, QPointF origin, QRectF clip, QRectF area,
+              std::optional<FramePane::Laid> laid = {}) {
         if (clip != m_frame.clip || background.cacheKey() != m_frame.background.cacheKey())
             m_drawn = {};
-        m_frame = {std::move(paint), background, origin, clip, area};
+        m_frame = {std::move(paint), background, origin, clip, area, std::move(laid)};
         flush();
     }
     /// Where it goes in its parent, at `ratio` pixels a point: as its picture is drawn at every frame, it
@@ -92,6 +95,7 @@ private:
         QPointF origin;
         QRectF clip;
         QRectF area;
+        std::optional<FramePane::Laid> laid;
     };
 
     void exposeEvent(QExposeEvent*) override {
@@ -111,7 +115,8 @@ private:
 
     /// With `painter` active on `device`, and left as it was found. Only `pixels` of an image that takes the
     /// background are drawn anew.
-    void paint(QPaintDevice& device, QPainter& painter, QRect pixels = {}) {
+    /// With `only`, nothing is painted outside `pixels`.
+    void paint(QPaintDevice& device, QPainter& painter, QRect pixels = {}, bool only = false) {
         const bool copied =
             device.devType() == QInternal::Image && takesBackground(static_cast<QImage&>(device));
         if (copied) {
@@ -158,7 +163,9 @@ private:
         }
         // The paint keeps within the frame's area, which lies within `pixels`: a second clip would only send
         // the raster engine's images down its slower, clipped path.
-        painter.setClipRect(m_frame.clip);
+        painter.setClipRect(only ? m_frame.clip & QRectF(QPointF(pixels.topLeft()) / m_painted,
+                                                         QSizeF(pixels.size()) / m_painted)
+                                 : m_frame.clip);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(m_frame.origin);
         m_frame.paint(painter);
@@ -170,10 +177,11 @@ private:
     }
 
     /// Sends `area` of `picture` to the window, rows of the picture's width as they lie in it.
-    void send(const QImage& picture, QRect area) {
+    /// `exact` where the picture holds what the window shows only within `area`.
+    void send(const QImage& picture, QRect area, bool exact = false) {
         // Outside `area` the picture holds what the window already shows. Packing a part of each row costs a
         // copy of it, which pays only where most of the row is left out.
-        if (area.width() * 2 > picture.width())
+        if (!exact && area.width() * 2 > picture.width())
             area = QRect(0, area.top(), picture.width(), area.height());
         const uchar* bits = picture.constBits() + area.top() * picture.bytesPerLine();
         if (area.width() != picture.width()) {
@@ -259,13 +267,40 @@ private:
                 QRect now = toPixels(m_frame.area) & picture.rect();
                 if (now.isEmpty())
                     now = {};
-                const QRect changed =
+                QRect changed =
                     m_drawn && takesBackground(picture) ? (now | *m_drawn) & picture.rect() : picture.rect();
                 m_drawn = now;
                 if (changed.isEmpty())
                     return;
-                paint(picture, m_painter, changed);
-                send(picture, changed);
+                // A kept picture laid over black is copied on the server, which leaves the picture here
+                // behind: only the ends of what changed, where the background is not black, are painted here,
+                // and the whole picture when next it is sent.
+                QRect copied;
+                if (const auto& laid = m_frame.laid; laid && takesBackground(picture) &&
+                                                     now.contains(QRect(laid->corner, laid->source.size()))) {
+                    if (!m_copies)
+                        m_copies.emplace(m_x, xcb_window_t(winId()), uint8_t(m_depth));
+                    copied = m_copies->blackPart(m_frame.background, changed);
+                    if (!copied.isEmpty() &&
+                        !m_copies->lay(laid->picture, laid->source, laid->corner, copied))
+                        copied = {};
+                }
+                if (!copied.isEmpty()) {
+                    m_pictureIsBehind = true;
+                    for (const QRect end :
+                         {QRect(QPoint(changed.left(), changed.top()),
+                                QPoint(copied.left() - 1, changed.bottom())),
+                          QRect(QPoint(copied.right() + 1, changed.top()), changed.bottomRight())})
+                        if (!end.isEmpty()) {
+                            paint(picture, m_painter, end, true);
+                            send(picture, end, true);
+                        }
+                } else {
+                    if (std::exchange(m_pictureIsBehind, false))
+                        changed = picture.rect();
+                    paint(picture, m_painter, changed);
+                    send(picture, changed);
+                }
                 if (m_frames && m_frames->isTicking())
                     m_owesFlush = true;
                 else
@@ -308,6 +343,9 @@ private:
     /// Where the last frame sent drew, in pixels; none until the window shows the whole picture.
     std::optional<QRect> m_drawn;
     QByteArray m_packed;
+    std::optional<ServerPictures> m_copies;
+    /// Whether the window shows a copy that the picture here does not hold.
+    bool m_pictureIsBehind = false;
 };
 
 FramePane::FramePane(QQuickItem& item) : m_item(item) {
@@ -370,7 +408,8 @@ std::optional<FramePane::Place> FramePane::walk(QRectF itemRect) const {
     return Place{pane, clip.translated(-pane.topLeft()), toWindow.map(QPointF())};
 }
 
-void FramePane::update(QRectF rect, const std::function<PainterNode::Paint(QRectF& area)>& make) {
+void FramePane::update(
+    QRectF rect, const std::function<PainterNode::Paint(QRectF& area, std::optional<Laid>& laid)>& make) {
     m_rect = rect;
     const std::optional<Place> place = this->place(rect);
     if (!place)
@@ -396,9 +435,21 @@ void FramePane::update(QRectF rect, const std::function<PainterNode::Paint(QRect
     m_window->show();
     const QPointF origin = m_shown.origin - place->pane.topLeft();
     QRectF area = rect;
-    PainterNode::Paint paint = make(area);
-    m_window->draw(std::move(paint), m_background, origin, place->clip,
-                   area.translated(origin) & place->clip);
+    std::optional<Laid> laid;
+    PainterNode::Paint paint = make(area, laid);
+    // A picture is laid pixel for pixel only where the item's corner and the clip fall on whole pixels.
+    const QPointF corner = origin * ratio;
+    const QRectF clip(place->clip.topLeft() * ratio, place->clip.size() * ratio);
+    if (laid && corner == corner.toPoint() && clip == clip.toRect()) {
+        const QRect target = QRect(laid->corner + corner.toPoint(), laid->source.size()) & clip.toRect();
+        laid->source =
+            QRect(laid->source.topLeft() + target.topLeft() - laid->corner - corner.toPoint(), target.size());
+        laid->corner = target.topLeft();
+    } else {
+        laid.reset();
+    }
+    m_window->draw(std::move(paint), m_background, origin, place->clip, area.translated(origin) & place->clip,
+                   std::move(laid));
 }
 
 void FramePane::drawBackground(QRect area, double ratio) {

@@ -25,7 +25,20 @@ public:
     /// The same, for an item whose paint is dear to make: `make` is called only when the pane shows. It may
     /// narrow `area`, which it is given as `rect`, to the part that its paint draws in: the rest of the pane
     /// then shows what lies under the item, and is neither drawn nor sent again.
-    void update(QRectF rect, const std::function<PainterNode::Paint(QRectF& area)>& make);
+    void update(QRectF rect, const std::function<PainterNode::Paint(QRectF& area)>& make) {
+        update(rect, [&make](QRectF& area, std::optional<Laid>&) { return make(area); });
+    }
+    /// What a paint does that only lays `source` of `picture`, a picture that it keeps from frame to frame,
+    /// with its corner at `corner`, in the item's pixels.
+    struct Laid {
+        QImage picture;
+        QRect source;
+        QPoint corner;
+    };
+    /// The same, for a paint that may say so in `laid`: the pane may then copy the picture in place of
+    /// painting it.
+    void update(QRectF rect,
+                const std::function<PainterNode::Paint(QRectF& area, std::optional<Laid>& laid)>& make);
     /// Drops the last paint, and what it holds, until the next `update`.
     void clear();
     /// Whether the item is drawn in its own window just now.

@@ -16,6 +16,7 @@ struct Pane : testing::Test, FakeServices {
         stage.window.resize(200, 60);
         root = &stage.showSource(R"(Rectangle {
             width: 200; height: 60; color: "black"
+            Rectangle { objectName: "band"; visible: false; x: 30; width: 100; height: 60; color: "black" }
             Item {
                 x: 20.5; y: 6; width: 120; height: 30; clip: true
                 DotMatrixView { objectName: "dots"; x: -8.25; width: 160; height: 30; text: "Hi there"; colour: "orange" }
@@ -171,4 +172,49 @@ TEST_F(Pane, GoesWhenTheViewIsMovedBetweenItsFrames) {
     dots->parentItem()->setX(dots->parentItem()->x() + 10);
     EXPECT_TRUE(eventually([&] { return !shows(); }))
         << "not left at " << was.x() << " over the view at its new place";
+}
+
+// A glide is laid from pictures that its own window keeps at the X server, where what lies under it is black.
+// Each frame must still show what the window would draw: where the background is not black, at the ends of a
+// black band, as at the island's curved corners, and after the text stops gliding and is painted again over
+// what its window last painted itself.
+TEST_F(Pane, ShowsAGlideAsTheWindowWouldFrameAfterFrame) {
+    dots->parentItem()->setX(20);
+    dots->setX(-8);
+    // Longer than the view, so that its dots fill it at every moment.
+    dots->setProperty("text", "Hi there, back in five minutes");
+    QQuickItem* band = root->findChild<QQuickItem*>("band");
+    const QColor grey(40, 40, 40);
+    const struct {
+        const char* what;
+        QColor under;
+        bool banded;
+        MessageMovement then;
+    } cases[] = {
+        {"over grey", grey, false, MessageMovement::glide},
+        {"over black", Qt::black, false, MessageMovement::glide},
+        {"over a black band", grey, true, MessageMovement::glide},
+        {"over black, then hopping", Qt::black, false, MessageMovement::hop},
+    };
+    for (const auto& [what, under, banded, then] : cases) {
+        SCOPED_TRACE(what);
+        dots->setProperty("movement", int(MessageMovement::glide));
+        root->setProperty("color", under);
+        band->setVisible(banded);
+        stage.engine.frames().setBackdrop({0, 0, 200, 60}, [under, banded](QPainter& painter) {
+            painter.fillRect(QRectF(0, 0, 200, 60), under);
+            if (banded)
+                painter.fillRect(QRectF(30, 0, 100, 60), Qt::black);
+        });
+        for (int i = 0; i < 30; ++i)
+            tick();
+        dots->setProperty("movement", int(then));
+        for (int i = 0; i < 5; ++i)
+            tick();
+        ASSERT_TRUE(shows());
+        const QImage own = paneImage();
+        stage.engine.frames().setBackdrop({}, {});
+        ASSERT_TRUE(eventually([&] { return !shows(); }));
+        EXPECT_EQ(own, windowPart());
+    }
 }
