@@ -132,8 +132,8 @@ private:
                 std::memcpy(to + y * toLine, from + y * fromLine, length);
             // The kept painter keeps the frame's clip, hint and corner from frame to frame, below the state
             // that each paint is given: setting them again at each frame cost a tenth of the equaliser's
-            // frame.
-            if (&painter == &m_painter) {
+            // frame. A paint kept to `pixels` sets its own clip, below.
+            if (&painter == &m_painter && !only) {
                 if (m_painterClip != m_frame.clip || m_painterOrigin != m_frame.origin) {
                     painter.resetTransform();
                     painter.setClipRect(m_frame.clip);
