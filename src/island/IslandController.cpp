@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 
+#include <algorithm>
 #include <malloc.h>
 
 #include <memory>
@@ -147,6 +148,7 @@ void IslandController::setExpanded(bool open) {
         m_registry.setBackTarget(std::nullopt);
         m_panel->releaseKeyboard();
         m_hoverCanOpen = !pointerIsInside();
+        keepFramesPictures(m_window.devicePixelRatio());
         m_pendingRelease = m_services.clock.delay(releaseDelay, [this] { releaseMemory(); });
     }
     m_panel->setWatchesDesktop(open);
@@ -194,6 +196,19 @@ void IslandController::warmUp() {
     if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())
         m_engine.keepCompiled(page.component);
     releaseMemory();
+}
+
+// At each frame in which a painted item changes size, as the glass does all through an opening, the window
+// makes it a picture of its new size and a copy of that: at scale 2 up to 6 MB each. By default the allocator
+// maps many of them anew, and gives back the top of its heap as soon as twice the largest lies free, so that
+// the kernel cleared their pages again at most frames. Kept in the heap, the next frame reuses them; the
+// island still gives them back once it has closed. This waits for the first opening, in which the window's
+// own buffers grow to their full size: the allocator enlarges a block that it has mapped without copying it.
+void IslandController::keepFramesPictures(double ratio) {
+    const QSize pixels = IslandLayout::panelSize * ratio;
+    const size_t panelBytes = size_t(pixels.width()) * size_t(pixels.height()) * 4;
+    mallopt(M_MMAP_THRESHOLD, int(std::min<size_t>(2 * panelBytes, 32 << 20)));
+    mallopt(M_TRIM_THRESHOLD, int(std::min<size_t>(4 * panelBytes, 64 << 20)));
 }
 
 // A closed island allocates too little for the script heap or the allocator to give back by themselves what

@@ -30,6 +30,9 @@ private:
     void setExpanded(bool open);
     void buildContentAfterFirstFrame();
     void warmUp();
+    /// Lets the allocator keep the pictures that each frame of the island's motion makes, from one to the
+    /// next.
+    static void keepFramesPictures(double ratio);
     void releaseMemory();
     /// None while the pointer is somewhere that the window cannot see.
     void mouseMoved(std::optional<QPointF> pointer);
