@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
+
 QList<std::pair<int, int>> DayTimeline::bars(qsizetype count, double width) {
     QList<std::pair<int, int>> bars;
     const double pitch = (width + 1) / double(std::max<qsizetype>(count, 1));
