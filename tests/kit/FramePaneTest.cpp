@@ -129,6 +129,27 @@ TEST_F(Pane, ShowsWhatTheWindowWouldFrameAfterFrame) {
     EXPECT_EQ(own, windowPart());
 }
 
+// The pane keeps its painter from frame to frame. When the view slides under a clip it still covers, the pane
+// keeps its size but the view's corner in it moves, and the painter must follow that corner.
+TEST_F(Pane, FollowsTheViewsCornerWhenItMovesUnderTheSameClip) {
+    dots->setProperty("text", "Hi");
+    dots->setProperty("movement", int(MessageMovement::hop));
+    standStill();
+    for (int i = 0; i < 40; ++i)
+        tick();
+    ASSERT_TRUE(shows());
+    // Left, so that the view still covers the clip: moving it right would shrink the pane.
+    dots->setX(dots->x() - 11.3);
+    ASSERT_TRUE(eventually([&] { return !shows(); }));
+    for (int i = 0; i < 40; ++i)
+        tick();
+    ASSERT_TRUE(shows());
+    const QImage own = paneImage();
+    stage.engine.frames().setBackdrop({}, {});
+    ASSERT_TRUE(eventually([&] { return !shows(); }));
+    EXPECT_EQ(own, windowPart());
+}
+
 TEST_F(Pane, GoesWhenTheViewFadesHidesOrLeavesTheStillPart) {
     standStill();
     const std::pair<const char*, std::function<void()>> changes[] = {
