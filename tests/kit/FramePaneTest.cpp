@@ -43,6 +43,17 @@ struct Pane : testing::Test, FakeServices {
         clock.advance(34ms);
         QCoreApplication::processEvents();
     }
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i)
+            tick();
+    }
+    /// A short text that bobs in place over the still island, for long enough that the pane shows it.
+    void hopInPlace() {
+        dots->setProperty("text", "Hi");
+        dots->setProperty("movement", int(MessageMovement::hop));
+        standStill();
+        ticks(40);
+    }
     /// What the window draws under the pane, in pixels.
     QImage windowPart() const {
         const double ratio = stage.window.effectiveDevicePixelRatio();
@@ -117,11 +128,7 @@ TEST_F(Pane, DrawsWhatTheWindowWouldWithoutTheWindowWhileAllStandsStill) {
 // Each frame sends only where its dots are and where they were: a short text that bobs in place leaves no
 // trace.
 TEST_F(Pane, ShowsWhatTheWindowWouldFrameAfterFrame) {
-    dots->setProperty("text", "Hi");
-    dots->setProperty("movement", int(MessageMovement::hop));
-    standStill();
-    for (int i = 0; i < 40; ++i)
-        tick();
+    hopInPlace();
     ASSERT_TRUE(shows());
     const QImage own = paneImage();
     stage.engine.frames().setBackdrop({}, {});
@@ -132,17 +139,12 @@ TEST_F(Pane, ShowsWhatTheWindowWouldFrameAfterFrame) {
 // The pane keeps its painter from frame to frame. When the view slides under a clip it still covers, the pane
 // keeps its size but the view's corner in it moves, and the painter must follow that corner.
 TEST_F(Pane, FollowsTheViewsCornerWhenItMovesUnderTheSameClip) {
-    dots->setProperty("text", "Hi");
-    dots->setProperty("movement", int(MessageMovement::hop));
-    standStill();
-    for (int i = 0; i < 40; ++i)
-        tick();
+    hopInPlace();
     ASSERT_TRUE(shows());
     // Left, so that the view still covers the clip: moving it right would shrink the pane.
     dots->setX(dots->x() - 11.3);
     ASSERT_TRUE(eventually([&] { return !shows(); }));
-    for (int i = 0; i < 40; ++i)
-        tick();
+    ticks(40);
     ASSERT_TRUE(shows());
     const QImage own = paneImage();
     stage.engine.frames().setBackdrop({}, {});
