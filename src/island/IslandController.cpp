@@ -205,6 +205,9 @@ void IslandController::warmUp() {
         for (const QObject* text : made->findChildren<QObject*>())
             if (const QVariant font = text->property("font"); font.isValid() && !letters.isEmpty())
                 Type::prepareGlyphs(font.value<QFont>(), letters, ratio);
+        for (const QVariant& symbol : made->property("symbols").toList())
+            if (const QVariantList named = symbol.toList(); named.size() == 3)
+                Symbols::prepare(named[0].toString(), named[1].toDouble(), named[2].toInt(), ratio);
     }
     m_engine.keepCompiled("Island/ExpandedIslandContent");
     if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())
