@@ -33,6 +33,8 @@ private:
     /// Lets the allocator keep the pictures that each frame of the island's motion makes, from one to the
     /// next.
     static void keepFramesPictures(double ratio);
+    /// Has the memory for those pictures handed out by the kernel ahead, beside the main thread.
+    static void takeFramesMemoryAhead(double ratio);
     void releaseMemory();
     /// None while the pointer is somewhere that the window cannot see.
     void mouseMoved(std::optional<QPointF> pointer);
