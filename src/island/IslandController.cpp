@@ -171,9 +171,10 @@ void IslandController::buildContentAfterFirstFrame() {
 // selected page's to be compiled, for the desktop's typefaces to be listed (fontconfig reads its whole
 // configuration for that, a third of the first opening's work), for the tab row's and the page's symbols to
 // be rendered from their icons, for QML's tables of the enumerations that the views name, for the faces that
-// it shows to be set up and for their glyphs to be rasterised, and be slower than all others. The list costs
-// the closed island about a megabyte, the faces less than two, the glyphs, the symbols and the tables a few
-// hundred kilobytes each.
+// it shows to be set up and for their glyphs to be rasterised, and be slower than all others. The starter
+// tabs' pages would wait for their own faces. The list costs the closed island about a megabyte, the faces
+// less than two (the pages' own, without glyphs, a fifth of one), the glyphs, the symbols and the tables a
+// few hundred kilobytes each.
 void IslandController::warmUp() {
     QFontDatabase::families();
     const double ratio = m_window.devicePixelRatio();
@@ -181,7 +182,7 @@ void IslandController::warmUp() {
         Symbols::prepare(tool->symbol(), TabSymbol::size, TabSymbol::weight, ratio);
     Symbols::prepare(TabSymbol::allTools(), TabSymbol::size, TabSymbol::weight, ratio);
     m_registry.selectedTool().prepareExpandedView(ratio);
-    for (const char* ahead : {"Island/EnumsAhead", "Island/FacesAhead"}) {
+    for (const char* ahead : {"Island/EnumsAhead", "Island/FacesAhead", "Island/PageFacesAhead"}) {
         QQmlComponent component(&m_engine, KitEngine::componentUrl(ahead));
         const std::unique_ptr<QObject> made(component.create());
         if (!made)
