@@ -189,9 +189,14 @@ void IslandController::warmUp() {
             continue;
         // The faces' texts: their glyphs are rasterised and measured once the faces are set up.
         const QString letters = made->property("letters").toString();
-        for (const QObject* text : made->findChildren<QObject*>())
-            if (const QVariant font = text->property("font"); font.isValid() && !letters.isEmpty())
-                Type::prepareGlyphs(font.value<QFont>(), letters, ratio);
+        for (const QObject* text : made->findChildren<QObject*>()) {
+            const QVariant font = text->property("font");
+            if (!font.isValid())
+                continue;
+            m_facesAhead.append(font.value<QFont>());
+            if (!letters.isEmpty())
+                Type::prepareGlyphs(m_facesAhead.last(), letters, ratio);
+        }
     }
     m_engine.keepCompiled("Island/ExpandedIslandContent");
     if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())
