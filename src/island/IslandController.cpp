@@ -185,9 +185,10 @@ void IslandController::buildContentAfterFirstFrame() {
 // selected page's to be compiled, for the desktop's typefaces to be listed (fontconfig reads its whole
 // configuration for that, a third of the first opening's work), for the tab row's and the page's symbols to
 // be rendered from their icons, for QML's tables of the enumerations that the views name, for the faces that
-// it shows to be set up and for their glyphs to be rasterised, and be slower than all others. The list costs
-// the closed island about a megabyte, the faces less than two, the glyphs, the symbols and the tables a few
-// hundred kilobytes each.
+// it shows to be set up and for their glyphs to be rasterised, and be slower than all others. The starter
+// tabs' pages would wait for their own faces. The list costs the closed island about a megabyte, the faces
+// less than two (the pages' own, without glyphs, a fifth of one), the glyphs, the symbols and the tables a
+// few hundred kilobytes each.
 void IslandController::warmUp() {
     QFontDatabase::families();
     const double ratio = m_window.devicePixelRatio();
@@ -195,16 +196,21 @@ void IslandController::warmUp() {
         Symbols::prepare(tool->symbol(), TabSymbol::size, TabSymbol::weight, ratio);
     Symbols::prepare(TabSymbol::allTools(), TabSymbol::size, TabSymbol::weight, ratio);
     m_registry.selectedTool().prepareExpandedView(ratio);
-    for (const char* ahead : {"Island/EnumsAhead", "Island/FacesAhead"}) {
+    for (const char* ahead : {"Island/EnumsAhead", "Island/FacesAhead", "Island/PageFacesAhead"}) {
         QQmlComponent component(&m_engine, KitEngine::componentUrl(ahead));
         const std::unique_ptr<QObject> made(component.create());
         if (!made)
             continue;
         // The faces' texts: their glyphs are rasterised and measured once the faces are set up.
         const QString letters = made->property("letters").toString();
-        for (const QObject* text : made->findChildren<QObject*>())
-            if (const QVariant font = text->property("font"); font.isValid() && !letters.isEmpty())
-                Type::prepareGlyphs(font.value<QFont>(), letters, ratio);
+        for (const QObject* text : made->findChildren<QObject*>()) {
+            const QVariant font = text->property("font");
+            if (!font.isValid())
+                continue;
+            m_facesAhead.append(font.value<QFont>());
+            if (!letters.isEmpty())
+                Type::prepareGlyphs(m_facesAhead.last(), letters, ratio);
+        }
         for (const QVariant& symbol : made->property("symbols").toList())
             if (const QVariantList named = symbol.toList(); named.size() == 3)
                 Symbols::prepare(named[0].toString(), named[1].toDouble(), named[2].toInt(), ratio);
