@@ -163,7 +163,9 @@ void IslandController::setExpanded(bool open) {
         m_registry.setBackTarget(std::nullopt);
         m_panel->releaseKeyboard();
         m_hoverCanOpen = !pointerIsInside();
-        m_pendingRelease = m_services.clock.delay(releaseDelay, [this] { releaseMemory(); });
+        // An opening before the warm-up put it off, until now.
+        m_pendingRelease =
+            m_services.clock.delay(releaseDelay, [this] { m_isWarm ? releaseMemory() : warmUp(); });
     }
     m_panel->setWatchesDesktop(open);
     setInputArea(hitRect());
@@ -190,6 +192,7 @@ void IslandController::buildContentAfterFirstFrame() {
 // less than two (the pages' own, without glyphs, a fifth of one), the glyphs, the symbols and the tables a
 // few hundred kilobytes each.
 void IslandController::warmUp() {
+    m_isWarm = true;
     QFontDatabase::families();
     const double ratio = m_window.devicePixelRatio();
     for (const IslandTool* tool : m_registry.visibleTabs())

@@ -73,6 +73,7 @@ private:
     std::optional<QPoint> m_restingPointer;
     QRect m_inputArea;
     bool m_hoverCanOpen = true;
+    bool m_isWarm = false;
     Clock::Timer m_pendingClose;
     Clock::Timer m_pendingRelease;
     QMetaObject::Connection m_firstFrame;

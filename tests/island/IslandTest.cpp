@@ -93,6 +93,21 @@ TEST_F(Island, PreparesItsFirstOpeningSoonAfterLaunch) {
     EXPECT_TRUE(comesToShow("home page"));
 }
 
+// An opening within the first second comes before the warm-up, which is then put off until the island has
+// closed, and not lost for the openings after it.
+TEST_F(Island, AnOpeningSoonAfterLaunchLeavesItsWarmUpToTheClose) {
+    open();
+    viewer.press(Qt::Key_Escape);
+    ASSERT_FALSE(isOpen());
+    clock.advance(3s);
+    EXPECT_EQ(home.prepared, 1);
+
+    open();
+    viewer.press(Qt::Key_Escape);
+    clock.advance(3s);
+    EXPECT_EQ(home.prepared, 1) << "once";
+}
+
 TEST_F(Island, LetsItsMovingViewsDrawOnTheirOwnOnlyWhileClosedAndStill) {
     const FrameTicker& frames = engine.frames();
     const auto offered = [&] {

@@ -16,6 +16,7 @@ struct PuppetTool final : IslandTool {
     double islandHeight() const override { return height; }
     bool keepsIslandOpen() const override { return keepsOpen; }
     View expandedView() const override { return page; }
+    void prepareExpandedView(double /*pixelRatio*/) const override { ++prepared; }
 
     /// With a priority it has a compact view.
     std::optional<int> priority;
@@ -24,6 +25,8 @@ struct PuppetTool final : IslandTool {
     double height = 210;
     bool keepsOpen = false;
     View page{"Kit/Label", {{"text", id() + " page"}}};
+    /// How often its page was prepared ahead.
+    mutable int prepared = 0;
 };
 
 /// A small catalogue of puppets.
