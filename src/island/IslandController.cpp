@@ -21,6 +21,7 @@
 #include <atomic>
 #include <memory>
 #include <ranges>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -238,24 +239,30 @@ void IslandController::keepFramesPictures(double ratio) {
 // The memory that those pictures take was given back when the island last closed, or was never taken, so the
 // kernel would hand out and clear each of its pages while a frame waits: at scale 2 over 7,000 of them in a
 // first opening. A helper thread takes as much ahead, while the island builds its content, and leaves it free
-// in the heap, where the frames' pictures find it. There is one arena, so the helper's blocks are the main
-// thread's heap. One helper at a time.
+// in the heap, where the frames' pictures find it. The application keeps the allocator to one arena, so the
+// helper's blocks are the main thread's heap. One helper at a time.
 void IslandController::takeFramesMemoryAhead(double ratio) {
     static std::atomic_bool busy = false;
     if (busy.exchange(true))
         return;
-    std::thread([bytes = panelBytes(ratio)] {
-        std::vector<void*> blocks(framesPanels);
-        // A write to each page, for the compiler would take a block cleared whole for one from `calloc`,
-        // which leaves alone the pages that the kernel has not handed out.
-        for (void*& block : blocks)
-            if ((block = malloc(bytes)))
-                for (size_t page = 0; page < bytes; page += pageBytes)
-                    static_cast<volatile char*>(block)[page] = 0;
-        for (void* block : std::views::reverse(blocks))
-            free(block);
+    // A process that may start no more threads opens without the memory ahead: an exception must not leave
+    // through the event loop.
+    try {
+        std::thread([bytes = panelBytes(ratio)] {
+            std::vector<void*> blocks(framesPanels);
+            // A write to each page, for the compiler would take a block cleared whole for one from `calloc`,
+            // which leaves alone the pages that the kernel has not handed out.
+            for (void*& block : blocks)
+                if ((block = malloc(bytes)))
+                    for (size_t page = 0; page < bytes; page += pageBytes)
+                        static_cast<volatile char*>(block)[page] = 0;
+            for (void* block : std::views::reverse(blocks))
+                free(block);
+            busy = false;
+        }).detach();
+    } catch (const std::system_error&) {
         busy = false;
-    }).detach();
+    }
 }
 
 // A closed island allocates too little for the script heap or the allocator to give back by themselves what
