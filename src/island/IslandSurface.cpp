@@ -5,6 +5,7 @@
 #include "kit/KitEngine.h"
 
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QSGRectangleNode>
 
 #include <algorithm>
@@ -33,13 +34,50 @@ std::vector<float> blurredBand(int count, double start, double end, double radiu
 
 } // namespace
 
+IslandSurface::IslandSurface() {
+    setFlag(ItemHasContents);
+    connect(this, &IslandSurface::lookChanged, this, [this] {
+        m_isDrawn = false;
+        update();
+    });
+}
+
+// The island's picture is drawn at the window's scale and handed to the window as it is. A painted item would
+// share its picture with the window's copy and so copy all of it again whenever it begins to draw at a new
+// size, which the island does at every frame of its growth.
+//
 // Closed, the island's middle is one opaque black rectangle from the top edge to the bottom, clear of the
 // ears and the curved corners. The window then draws a moving view over it as a fill, without clearing and
 // blending the island's own picture under it at every frame.
-QSGNode* IslandSurface::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
-    node = PaintedItem::updatePaintNode(node, data);
-    if (!node)
-        return node;
+QSGNode* IslandSurface::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(oldNode);
+    const double ratio = window()->effectiveDevicePixelRatio();
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (pixels.isEmpty()) {
+        delete node;
+        m_isDrawn = false;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        m_isDrawn = false;
+    }
+    if (!m_isDrawn || node->texture()->textureSize() != pixels) {
+        QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        painter.scale(pixels.width() / width(), pixels.height() / height());
+        paint(&painter);
+        painter.end();
+        node->setTexture(window()->createTextureFromImage(picture));
+        m_isDrawn = true;
+    }
+    node->setRect(boundingRect());
+
     auto* solid = static_cast<QSGRectangleNode*>(node->firstChild());
     const QRectF inside = closedMiddle();
     if (inside.isEmpty()) {
@@ -81,7 +119,7 @@ void IslandSurface::setCovered(bool covered) {
 }
 
 void IslandSurface::componentComplete() {
-    PaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     offerBackdrop();
 }
 
@@ -90,6 +128,7 @@ void IslandSurface::follow() {
         (m_frame->rect() + (m_frame->glass() > 0 ? shadowRoom : QMarginsF())).toAlignedRect();
     setPosition(bounds.topLeft());
     setSize(bounds.size());
+    m_isDrawn = false;
     update();
     offerBackdrop();
 }
