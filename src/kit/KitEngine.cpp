@@ -51,9 +51,6 @@ KitEngine::~KitEngine() {
 }
 
 void KitEngine::prepareProcess() {
-    // With shared memory, each frame would wait for the server to have read the last one, which costs the
-    // closed island a round trip at every tick; a frame of its moving parts is only a few kilobytes.
-    setUnlessSet("QT_XCB_NO_MITSHM", "1");
     // A window asks to be drawn again after an idle time, 5 ms unless told otherwise, which would wake the
     // process a second time for every frame.
     setUnlessSet("QT_QPA_UPDATE_IDLE_TIME", "0");
@@ -65,8 +62,7 @@ void KitEngine::prepareProcess() {
     QQuickWindow::setDefaultAlphaBuffer(true);
 }
 
-// The connection to the display reads whether to share memory as the application starts; a window reads its
-// idle time at its first request to be drawn, which only a window that shows can make.
+// A window reads its idle time at its first request to be drawn, which only a window that shows can make.
 void KitEngine::settleProcess() {
     const QWindowList windows = QGuiApplication::topLevelWindows();
     const auto shown = std::ranges::find_if(windows, [](QWindow* window) { return window->handle(); });

@@ -11,13 +11,12 @@ TEST(KitEngine, LeavesItsOwnSettingsToNoProgramThatItStarts) {
         env.waitForFinished();
         const QByteArray all = env.readAllStandardOutput();
         QByteArrayList found;
-        for (const QByteArray name :
-             {"QT_XCB_NO_MITSHM=", "QT_QPA_UPDATE_IDLE_TIME=", "QV4_JIT_CALL_THRESHOLD="})
+        for (const QByteArray name : {"QT_QPA_UPDATE_IDLE_TIME=", "QV4_JIT_CALL_THRESHOLD="})
             if (all.contains(name))
                 found << name;
         return found;
     };
-    ASSERT_TRUE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+    ASSERT_TRUE(qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD"));
     QWindow window;
     KitEngine::settleProcess();
     EXPECT_TRUE(qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) << "read only once a window shows";
