@@ -5,9 +5,11 @@ import Tavrin.Kit
 // and weights that they show. Setting up a face takes a fontconfig match against every font on the desktop,
 // which would otherwise fall in the first opening; creating this once, soon after launch, sets them up ahead.
 // The glyphs of `letters` are then measured and rasterised in each face, which the first frame would otherwise
-// do for each glyph that it shows.
+// do for each glyph that it shows, and `symbols` are rendered.
 Item {
     readonly property string letters: "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz +%:,.·"
+    // The header's grid button and Home's "Edit widgets" button: symbol, size and weight.
+    readonly property var symbols: [["square.grid.2x2", 12, Font.DemiBold], ["slider.horizontal.3", 11.5, Font.DemiBold]]
     // The tab row, the "+N more" button, the page's title and the all-tools button.
     Label { size: 9.5; weight: Font.Medium }
     Label { size: 9; weight: Font.DemiBold }

@@ -18,14 +18,26 @@
 #include <algorithm>
 #include <malloc.h>
 
+#include <atomic>
 #include <memory>
+#include <ranges>
+#include <thread>
+#include <vector>
 
 namespace {
 
 constexpr auto closeDelay = 350ms;
 constexpr auto releaseDelay = 2s;
 constexpr auto warmUpDelay = 1s;
+/// About what an opening's frames allocate at once, in pictures of the whole panel.
+constexpr int framesPanels = 5;
+constexpr size_t pageBytes = 4096;
 constexpr QRect wholePanel({}, IslandLayout::panelSize);
+
+size_t panelBytes(double ratio) {
+    const QSize pixels = IslandLayout::panelSize * ratio;
+    return size_t(pixels.width()) * size_t(pixels.height()) * 4;
+}
 
 } // namespace
 
@@ -136,8 +148,11 @@ void IslandController::setExpanded(bool open) {
         return;
     m_pendingClose.reset();
     m_pendingRelease.reset();
-    if (open)
+    if (open) {
         m_services.haptics.play(Haptics::Pattern::alignment);
+        keepFramesPictures(m_window.devicePixelRatio());
+        takeFramesMemoryAhead(m_window.devicePixelRatio());
+    }
     m_model.setExpanded(open);
     disconnect(m_firstFrame);
     if (open) {
@@ -148,7 +163,6 @@ void IslandController::setExpanded(bool open) {
         m_registry.setBackTarget(std::nullopt);
         m_panel->releaseKeyboard();
         m_hoverCanOpen = !pointerIsInside();
-        keepFramesPictures(m_window.devicePixelRatio());
         m_pendingRelease = m_services.clock.delay(releaseDelay, [this] { releaseMemory(); });
     }
     m_panel->setWatchesDesktop(open);
@@ -171,9 +185,10 @@ void IslandController::buildContentAfterFirstFrame() {
 // selected page's to be compiled, for the desktop's typefaces to be listed (fontconfig reads its whole
 // configuration for that, a third of the first opening's work), for the tab row's and the page's symbols to
 // be rendered from their icons, for QML's tables of the enumerations that the views name, for the faces that
-// it shows to be set up and for their glyphs to be rasterised, and be slower than all others. The list costs
-// the closed island about a megabyte, the faces less than two, the glyphs, the symbols and the tables a few
-// hundred kilobytes each.
+// it shows to be set up and for their glyphs to be rasterised, and be slower than all others. The starter
+// tabs' pages would wait for their own faces. The list costs the closed island about a megabyte, the faces
+// less than two (the pages' own, without glyphs, a fifth of one), the glyphs, the symbols and the tables a
+// few hundred kilobytes each.
 void IslandController::warmUp() {
     QFontDatabase::families();
     const double ratio = m_window.devicePixelRatio();
@@ -181,16 +196,24 @@ void IslandController::warmUp() {
         Symbols::prepare(tool->symbol(), TabSymbol::size, TabSymbol::weight, ratio);
     Symbols::prepare(TabSymbol::allTools(), TabSymbol::size, TabSymbol::weight, ratio);
     m_registry.selectedTool().prepareExpandedView(ratio);
-    for (const char* ahead : {"Island/EnumsAhead", "Island/FacesAhead"}) {
+    for (const char* ahead : {"Island/EnumsAhead", "Island/FacesAhead", "Island/PageFacesAhead"}) {
         QQmlComponent component(&m_engine, KitEngine::componentUrl(ahead));
         const std::unique_ptr<QObject> made(component.create());
         if (!made)
             continue;
         // The faces' texts: their glyphs are rasterised and measured once the faces are set up.
         const QString letters = made->property("letters").toString();
-        for (const QObject* text : made->findChildren<QObject*>())
-            if (const QVariant font = text->property("font"); font.isValid() && !letters.isEmpty())
-                Type::prepareGlyphs(font.value<QFont>(), letters, ratio);
+        for (const QObject* text : made->findChildren<QObject*>()) {
+            const QVariant font = text->property("font");
+            if (!font.isValid())
+                continue;
+            m_facesAhead.append(font.value<QFont>());
+            if (!letters.isEmpty())
+                Type::prepareGlyphs(m_facesAhead.last(), letters, ratio);
+        }
+        for (const QVariant& symbol : made->property("symbols").toList())
+            if (const QVariantList named = symbol.toList(); named.size() == 3)
+                Symbols::prepare(named[0].toString(), named[1].toDouble(), named[2].toInt(), ratio);
     }
     m_engine.keepCompiled("Island/ExpandedIslandContent");
     if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())
@@ -202,13 +225,34 @@ void IslandController::warmUp() {
 // makes it a picture of its new size and a copy of that: at scale 2 up to 6 MB each. By default the allocator
 // maps many of them anew, and gives back the top of its heap as soon as twice the largest lies free, so that
 // the kernel cleared their pages again at most frames. Kept in the heap, the next frame reuses them; the
-// island still gives them back once it has closed. This waits for the first opening, in which the window's
-// own buffers grow to their full size: the allocator enlarges a block that it has mapped without copying it.
+// island still gives them back once it has closed.
 void IslandController::keepFramesPictures(double ratio) {
-    const QSize pixels = IslandLayout::panelSize * ratio;
-    const size_t panelBytes = size_t(pixels.width()) * size_t(pixels.height()) * 4;
-    mallopt(M_MMAP_THRESHOLD, int(std::min<size_t>(2 * panelBytes, 32 << 20)));
-    mallopt(M_TRIM_THRESHOLD, int(std::min<size_t>(4 * panelBytes, 64 << 20)));
+    const size_t bytes = panelBytes(ratio);
+    mallopt(M_MMAP_THRESHOLD, int(std::min<size_t>(2 * bytes, 32 << 20)));
+    mallopt(M_TRIM_THRESHOLD, int(std::min<size_t>((framesPanels + 1) * bytes, 64 << 20)));
+}
+
+// The memory that those pictures take was given back when the island last closed, or was never taken, so the
+// kernel would hand out and clear each of its pages while a frame waits: at scale 2 over 7,000 of them in a
+// first opening. A helper thread takes as much ahead, while the island builds its content, and leaves it free
+// in the heap, where the frames' pictures find it. There is one arena, so the helper's blocks are the main
+// thread's heap. One helper at a time.
+void IslandController::takeFramesMemoryAhead(double ratio) {
+    static std::atomic_bool busy = false;
+    if (busy.exchange(true))
+        return;
+    std::thread([bytes = panelBytes(ratio)] {
+        std::vector<void*> blocks(framesPanels);
+        // A write to each page, for the compiler would take a block cleared whole for one from `calloc`,
+        // which leaves alone the pages that the kernel has not handed out.
+        for (void*& block : blocks)
+            if ((block = malloc(bytes)))
+                for (size_t page = 0; page < bytes; page += pageBytes)
+                    static_cast<volatile char*>(block)[page] = 0;
+        for (void* block : std::views::reverse(blocks))
+            free(block);
+        busy = false;
+    }).detach();
 }
 
 // A closed island allocates too little for the script heap or the allocator to give back by themselves what

@@ -4,6 +4,8 @@
 #include "island/IslandViewModel.h"
 #include "island/NotchGeometry.h"
 
+#include <QFont>
+#include <QList>
 #include <QQuickWindow>
 
 class KitEngine;
@@ -33,6 +35,8 @@ private:
     /// Lets the allocator keep the pictures that each frame of the island's motion makes, from one to the
     /// next.
     static void keepFramesPictures(double ratio);
+    /// Has the memory for those pictures handed out by the kernel ahead, beside the main thread.
+    static void takeFramesMemoryAhead(double ratio);
     void releaseMemory();
     /// None while the pointer is somewhere that the window cannot see.
     void mouseMoved(std::optional<QPointF> pointer);
@@ -60,6 +64,9 @@ private:
     QQuickWindow m_window;
     std::unique_ptr<Panel> m_panel;
     std::unique_ptr<QObject> m_rootView;
+    /// Held so that the faces set up ahead stay set up: Qt drops a face that no text holds once its cache of
+    /// faces and glyphs has grown, as it soon does at scale 2, and the next page to show it sets it up again.
+    QList<QFont> m_facesAhead;
 
     std::optional<QPointF> m_pointer;
     /// Where the pointer was, unseen by the window, when the island last changed its size.

@@ -8,8 +8,10 @@ Item {
 
     required property NavigationModel navigation
     readonly property int selected: navigation.selectedTab
-    // More than nine tabs share the row; fewer keep their own width.
-    readonly property real pitch: tabs.count > 9 ? (width - more.width) / tabs.count : 48
+    // More than nine tabs share the row; fewer keep their own width. Counted from the model, so that each tab is
+    // made at its width rather than resized, with its text laid out again, once the row holds them all.
+    readonly property int count: navigation.tabs.length
+    readonly property real pitch: count > 9 ? (width - more.width) / count : 48
 
     height: 44
     onSelectedChanged: highlight.moveTo(selected)

@@ -51,6 +51,9 @@ KitEngine::~KitEngine() {
 }
 
 void KitEngine::prepareProcess() {
+    // Frames reach the display through shared memory, as Qt does by default: the open island's frames at
+    // scale 2 are megabytes each, which a socket would copy twice. The closed island's moving parts cost the
+    // same either way.
     // A window asks to be drawn again after an idle time, 5 ms unless told otherwise, which would wake the
     // process a second time for every frame.
     setUnlessSet("QT_QPA_UPDATE_IDLE_TIME", "0");

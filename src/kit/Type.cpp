@@ -54,11 +54,17 @@ void Type::prepareGlyphs(const QFont& font, const QString& letters, double pixel
     run.setRawFont(raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    QImage image((QSizeF(x + 2, raw.ascent() + raw.descent() + 1) * pixelRatio).toSize(),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    for (int place = 0; place < 4; ++place)
-        painter.drawGlyphRun({place / 4.0 / pixelRatio, 0}, run);
+    const auto draw = [&](double ratio) {
+        QImage image((QSizeF(x + 2, raw.ascent() + raw.descent() + 1) * ratio).toSize(),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        for (int place = 0; place < 4; ++place)
+            painter.drawGlyphRun({place / 4.0 / ratio, 0}, run);
+    };
+    draw(pixelRatio);
+    // The window's renderer measures each glyph's picture unscaled to place it.
+    if (pixelRatio != 1)
+        draw(1);
 }

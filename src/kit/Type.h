@@ -31,9 +31,9 @@ public:
         return font;
     }
 
-    /// Loads and rasterises the glyphs of `letters` in `font` at the window's scale into the glyph cache that
-    /// every window's software painter shares, at each quarter of a pixel, so that the first text set in them
-    /// finds them ready, but for those of other faces that stand in for a missing letter.
+    /// Loads and rasterises the glyphs of `letters` in `font` at the window's scale, and unscaled, into the
+    /// glyph cache that every window's software painter shares, at each quarter of a pixel, so that the first
+    /// text set in them finds them ready, but for those of other faces that stand in for a missing letter.
     static void prepareGlyphs(const QFont& font, const QString& letters, double pixelRatio);
 
     /// The typefaces leave different, and generous, room around a line. These paddings, mostly negative, give

@@ -1,5 +1,6 @@
 #include "tools/home/HomePage.h"
 
+#include "core/Assign.h"
 #include "tools/home/HomeGrid.h"
 #include "tools/notes/NotesTool.h"
 
@@ -25,6 +26,8 @@ void HomePage::setTool(HomeTool* tool) {
 QVariantList HomePage::cells() const {
     QVariantList cells;
     for (const auto& [placement, frame] : packing(m_tool).cells) {
+        if (frame.top() >= m_fold)
+            continue;
         const WidgetKind kind = WidgetKind::of(placement.widget);
         cells << QVariantMap{{"id", int(placement.widget)},
                              {"title", kind.title},
@@ -35,6 +38,11 @@ QVariantList HomePage::cells() const {
                              {"isDragged", m_tool->draggingID() == placement.widget}};
     }
     return cells;
+}
+
+void HomePage::setFold(double fold) {
+    if (assign(m_fold, fold))
+        emit changed();
 }
 
 double HomePage::gridHeight() const {

@@ -13,6 +13,8 @@ class HomePage : public QObject {
     Q_PROPERTY(bool isDragging READ isDragging NOTIFY changed)
     /// Maps of `id`, `title`, `symbol`, `color`, `size`, `frame` and `isDragged`.
     Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
+    /// The cells whose top lies at or below it are left out of `cells`; infinite for all of them.
+    Q_PROPERTY(double fold READ fold WRITE setFold NOTIFY changed)
     Q_PROPERTY(double gridHeight READ gridHeight NOTIFY changed)
     /// Maps of `id` and `title`; none outside editing.
     Q_PROPERTY(QVariantList addable READ addable NOTIFY changed)
@@ -23,6 +25,8 @@ public:
     bool isEditing() const { return m_tool && m_tool->isEditing(); }
     bool isDragging() const { return m_tool && m_tool->draggingID(); }
     QVariantList cells() const;
+    double fold() const { return m_fold; }
+    void setFold(double fold);
     double gridHeight() const;
     QVariantList addable() const;
     Q_INVOKABLE static QString dateText(const QDateTime& date) { return Dates::format(date, "EEE, d MMM"); }
@@ -49,4 +53,5 @@ private:
 
     HomeTool* m_tool = nullptr;
     std::optional<HomeWidget> m_underPointer;
+    double m_fold = qInf();
 };

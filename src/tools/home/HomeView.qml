@@ -16,7 +16,12 @@ Item {
     HomePage {
         id: page
         tool: root.tool
+        // The widgets below the fold are made once the page has been shown, so that they hold back none of its
+        // first frame. The first always shows.
+        fold: shown.passed ? Infinity : Math.max(1, scroll.height)
     }
+
+    FirstFrame { id: shown }
 
     Timeline { id: minutes; interval: 60; aligned: true }
 

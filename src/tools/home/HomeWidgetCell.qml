@@ -37,11 +37,12 @@ PlainButton {
 
     HomeWidgetContent {
         enabled: !root.home.isEditing
-        anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        anchors.topMargin: 10
-        anchors.bottomMargin: 4
+        // Bound rather than anchored: anchors take hold only once the cell is complete, and the widget's piece
+        // would be laid out at no width first, then again at its own.
+        x: 12
+        y: 10
+        width: root.width - 24
+        height: root.height - 14
         home: root.home.tool
         kind: root.row
     }

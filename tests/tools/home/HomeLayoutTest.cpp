@@ -1,6 +1,7 @@
 #include "support/FakeServices.h"
 #include "support/Stage.h"
 #include "tools/home/HomeGrid.h"
+#include "tools/home/HomePage.h"
 #include "tools/home/HomeTool.h"
 
 #include <QTest>
@@ -63,6 +64,24 @@ TEST_F(HomeLayout, EditsAreStoredWhenThePageGoesAway) {
     stage.clear();
     EXPECT_FALSE(home.keepsIslandOpen());
     EXPECT_EQ(stored(), (Layout{{weather, medium}, {clocks, medium}}));
+}
+
+// The cells below the fold are made once the page is out, and none of them is lost on the way.
+TEST_F(HomeLayout, TheWidgetsBelowTheFoldWaitForThePageToShowAndAllCome) {
+    HomeTool home({}, preferences);
+    HomePage page;
+    page.setTool(&home);
+    const qsizetype all = page.cells().size();
+    page.setFold(100);
+    const QVariantList above = page.cells();
+    ASSERT_TRUE(!above.isEmpty() && above.size() < all);
+    for (const QVariant& cell : above)
+        EXPECT_LT(cell.toMap()["frame"].toRectF().top(), 100);
+
+    Stage stage(clock, workspace);
+    stage.showPage(home);
+    for (const Placement& placement : home.shownLayout())
+        EXPECT_TRUE(eventually([&] { return stage.shows(WidgetKind::of(placement.widget).title); }));
 }
 
 TEST_F(HomeLayout, ADragReordersOnEnteringAndAnyEndClearsIt) {
