@@ -1,8 +1,8 @@
 #pragma once
 
 #include "island/AnimatedFrame.h"
+#include "island/IslandPicture.h"
 
-#include <QPainter>
 #include <QQuickItem>
 
 /// The body of the island: black while closed, dark glass with an edge and a shadow while open. It places
@@ -25,9 +25,6 @@ public:
     bool isCovered() const { return m_isCovered; }
     void setCovered(bool covered);
 
-    /// Draws the island in the item's coordinates.
-    void paint(QPainter* painter);
-
 signals:
     void lookChanged();
 
@@ -39,12 +36,12 @@ private:
     QRectF closedMiddle() const;
     /// Lets the views that move over the closed island draw on their own while it stands still.
     void offerBackdrop();
-    QImage shadow() const;
-    QBrush tint() const;
+    IslandPicture::Look look() const;
 
     AnimatedFrame* m_frame = nullptr;
     double m_notchHeight = 0;
     bool m_isBlurred = false;
     bool m_isCovered = false;
     bool m_isDrawn = false;
+    IslandPicture m_picture;
 };
