@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -67,8 +68,11 @@ QImage IslandPicture::draw(const Look& look, QSizeF size, double ratio, QSize ro
     const QSize pixels(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
     if (pixels.isEmpty())
         return {};
+    // At rest, the memory is given back where it is more than twice the picture, as when the island has
+    // closed.
+    const auto area = [](QSize size) { return qint64(size.width()) * size.height(); };
     if (!m_pixels || m_capacity.width() < pixels.width() || m_capacity.height() < pixels.height() ||
-        (room.isEmpty() && m_capacity != pixels)) {
+        (room.isEmpty() && area(m_capacity) > 2 * area(pixels))) {
         m_capacity = pixels.expandedTo(room);
         m_pixels.reset(new uchar[size_t(m_capacity.width()) * m_capacity.height() * 4]);
     }
@@ -85,7 +89,7 @@ QImage IslandPicture::draw(const Look& look, QSizeF size, double ratio, QSize ro
     painter.scale(pixels.width() / size.width(), pixels.height() / size.height());
     paint(picture, painter, look, size);
     painter.end();
-    if (room.isEmpty())
+    if (room.isEmpty() && look.glass <= 0)
         m_shadow = {};
     return picture;
 }
@@ -116,8 +120,9 @@ void IslandPicture::paint(QImage& picture, QPainter& painter, const Look& look, 
         painter.drawImage(0, 0, shade);
         painter.fillPath(outline, glass);
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            std::fill(line + inside.left() + 1, line + inside.right() + 1, line[inside.left()]);
+            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y)) + inside.left();
+            for (int done = 1; done < inside.width(); done *= 2)
+                std::memcpy(row + done, row, sizeof(QRgb) * std::min(done, inside.width() - done));
         }
         painter.setClipping(false);
     } else {

@@ -26,7 +26,8 @@ public:
 
     /// The picture of `look`, `size` points large at `ratio` pixels a point. Given a `room` in pixels, as
     /// while the island moves, its memory holds that much and serves the next pictures up to that size;
-    /// without one, it holds the picture alone.
+    /// without one, it holds little more than the picture. The picture shares that memory with the next one
+    /// drawn.
     QImage draw(const Look& look, QSizeF size, double ratio, QSize room = {});
 
 private:
