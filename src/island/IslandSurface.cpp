@@ -1,7 +1,6 @@
 #include "island/IslandSurface.h"
 
 #include "island/NotchShape.h"
-#include "kit/Ink.h"
 #include "kit/KitEngine.h"
 
 #include <QQuickWindow>
