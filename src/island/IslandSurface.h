@@ -1,11 +1,13 @@
 #pragma once
 
 #include "island/AnimatedFrame.h"
-#include "kit/PaintedItem.h"
+#include "island/IslandPicture.h"
+
+#include <QQuickItem>
 
 /// The body of the island: black while closed, dark glass with an edge and a shadow while open. It places
 /// itself in the panel, no larger than what it draws.
-class IslandSurface : public PaintedItem {
+class IslandSurface : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AnimatedFrame* frame READ frame WRITE setFrame)
@@ -16,12 +18,15 @@ class IslandSurface : public PaintedItem {
     Q_PROPERTY(bool isCovered READ isCovered WRITE setCovered)
 
 public:
+    IslandSurface();
+
     AnimatedFrame* frame() const { return m_frame; }
     void setFrame(AnimatedFrame* frame);
     bool isCovered() const { return m_isCovered; }
     void setCovered(bool covered);
 
-    void paint(QPainter* painter) override;
+signals:
+    void lookChanged();
 
 private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
@@ -31,11 +36,12 @@ private:
     QRectF closedMiddle() const;
     /// Lets the views that move over the closed island draw on their own while it stands still.
     void offerBackdrop();
-    QImage shadow() const;
-    QBrush tint() const;
+    IslandPicture::Look look() const;
 
     AnimatedFrame* m_frame = nullptr;
     double m_notchHeight = 0;
     bool m_isBlurred = false;
     bool m_isCovered = false;
+    bool m_isDrawn = false;
+    IslandPicture m_picture;
 };
