@@ -98,6 +98,13 @@ void IslandSurface::componentComplete() {
     offerBackdrop();
 }
 
+// A screen of another scale wants the picture drawn anew at its own, though nothing else changed.
+void IslandSurface::itemChange(ItemChange change, const ItemChangeData& data) {
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
+    QQuickItem::itemChange(change, data);
+}
+
 void IslandSurface::follow() {
     const QRect bounds =
         (m_frame->rect() + (m_frame->glass() > 0 ? shadowRoom : QMarginsF())).toAlignedRect();

@@ -31,6 +31,7 @@ signals:
 private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void follow();
     /// The closed island's opaque middle, in the item's coordinates; empty while it is open.
     QRectF closedMiddle() const;
