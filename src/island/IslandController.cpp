@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QWindow>
 
 #include <algorithm>
 #include <malloc.h>
@@ -188,10 +189,10 @@ void IslandController::buildContentAfterFirstFrame() {
 // selected page's to be compiled, for the desktop's typefaces to be listed (fontconfig reads its whole
 // configuration for that, a third of the first opening's work), for the tab row's and the page's symbols to
 // be rendered from their icons, for QML's tables of the enumerations that the views name, for the faces that
-// it shows to be set up and for their glyphs to be rasterised, and be slower than all others. The starter
-// tabs' pages would wait for their own faces. The list costs the closed island about a megabyte, the faces
-// less than two (the pages' own, without glyphs, a fifth of one), the glyphs, the symbols and the tables a
-// few hundred kilobytes each.
+// it shows to be set up and for their glyphs to be rasterised, for the cursor theme to be read, and be slower
+// than all others. The starter tabs' pages would wait for their own faces. The list costs the closed island
+// about a megabyte, the faces less than two (the pages' own, without glyphs, a fifth of one), the glyphs, the
+// symbols and the tables a few hundred kilobytes each.
 void IslandController::warmUp() {
     m_isWarm = true;
     QFontDatabase::families();
@@ -219,10 +220,21 @@ void IslandController::warmUp() {
             if (const QVariantList named = symbol.toList(); named.size() == 3)
                 Symbols::prepare(named[0].toString(), named[1].toDouble(), named[2].toInt(), ratio);
     }
+    prepareCursors();
     m_engine.keepCompiled("Island/ExpandedIslandContent");
     if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())
         m_engine.keepCompiled(page.component);
     releaseMemory();
+}
+
+// The display's cursor theme is read, and each shape loaded from it, when a window first shows that shape, as
+// the island does once it has opened under the pointer. A window that is never mapped takes them, so that no
+// pointer changes shape.
+void IslandController::prepareCursors() {
+    QWindow unseen;
+    unseen.create();
+    for (const Qt::CursorShape shape : {Qt::ArrowCursor, Qt::IBeamCursor})
+        unseen.setCursor(shape);
 }
 
 // At each frame in which a painted item changes size, as the glass does all through an opening, the window

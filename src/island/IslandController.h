@@ -32,6 +32,7 @@ private:
     void setExpanded(bool open);
     void buildContentAfterFirstFrame();
     void warmUp();
+    static void prepareCursors();
     /// Lets the allocator keep the pictures that each frame of the island's motion makes, from one to the
     /// next.
     static void keepFramesPictures(double ratio);
