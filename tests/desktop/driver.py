@@ -65,7 +65,30 @@ def drag(start, *stops):
     output("xdotool", "mouseup", 1)
 
 
+def bind_keys(text):
+    """Gives each character that no key types a spare key of its own, for good.
+
+    xdotool would lend it a key only for the moment of typing, and a busy program that reads the keyboard's map
+    after the loan has ended sees a key that types nothing.
+    """
+    from Xlib import display
+
+    server = display.Display()
+    try:
+        keysyms = {ord(c) if ord(c) < 0x100 else 0x01000000 + ord(c) for c in text if ord(c) > 0x7E}
+        missing = [keysym for keysym in keysyms if not server.keysym_to_keycode(keysym)]
+        first = server.display.info.min_keycode
+        mapping = server.get_keyboard_mapping(first, server.display.info.max_keycode - first + 1)
+        spare = [first + index for index, symbols in enumerate(mapping) if not any(symbols)]
+        for keycode, keysym in zip(reversed(spare), missing):
+            server.change_keyboard_mapping(keycode, [(keysym, keysym)])
+        server.sync()
+    finally:
+        server.close()
+
+
 def type_text(text):
+    bind_keys(text)
     output("xdotool", "type", "--delay", "15", "--", text.replace("\n", "\r"))  # only the latter is Return
 
 

@@ -1,6 +1,7 @@
 """Saved commands against zsh, ports against lsof, the dictionary against WordNet, and pastes from other programs."""
 
-from Xlib import display
+import Xlib.error
+from Xlib import X, display
 
 from driver import *
 
@@ -28,6 +29,22 @@ def shows_in(application_name, role, name):
         except GLib.Error:
             continue
     return False
+
+
+def viewer_lists_words():
+    """Whether the viewer shows its popup list, a window that bypasses the window manager."""
+    server = display.Display()
+    try:
+        for window in server.screen().root.query_tree().children:
+            try:
+                if window.get_attributes().override_redirect and window.get_attributes().map_state == X.IsViewable:
+                    if (window.get_wm_class() or ("", ""))[1] == "GoldenDict":
+                        return True
+            except Xlib.error.BadWindow:
+                continue
+        return False
+    finally:
+        server.close()
 
 
 class DeveloperTest(DesktopTest):
@@ -87,15 +104,25 @@ signal.pause()
         # Its first start indexes the dictionary.
         wait_until(lambda: shows_in("GoldenDict", "page tab", "Ice cream"), "the viewer's page of the word", 90)
         wait_until(lambda: shows_in("GoldenDict", "check box", "WordNet 3.0 (En-En)"), "the viewer's dictionary")
+
         # The viewer already open takes the next word, which is no option of its own, into its history.
-        for word, shown, kept in [("-ism", "No definition found for “-ism”.", "ism"),
-                                  ("crème brûlée", re.compile(r"\A(creme brulee · noun|No definition found)"),
-                                   "crème brûlée")]:
+        def open_in_viewer(word, shown, kept):
             tavrin.fill("Type a word and press Enter", word + "\n")
             tavrin.find(shown)
             tavrin.click("Open in GoldenDict")
             # A busy machine keeps the viewer's answer for many seconds.
             wait_until(lambda: shows_in("GoldenDict", "list item", kept), "the viewer's history of " + word, 90)
+
+        open_in_viewer("-ism", "No definition found for “-ism”.", "ism")
+        # Then it lists the words that begin alike, and the list holds the pointer until it is dismissed: a click
+        # meant for the island would only close it. The island closes meanwhile, as the pointer is taken from it.
+        wait_until(viewer_lists_words, "the viewer's list of words", 90)
+        press("Escape")
+        wait_until(lambda: not viewer_lists_words(), "the viewer's list to close")
+        tavrin.close()
+        tavrin.open()
+        open_in_viewer("crème brûlée", re.compile(r"\A(creme brulee · noun|No definition found for “crème brûlée”)"),
+                       "crème brûlée")
 
     def own_clipboard(self, text, selection="clipboard"):
         """Another program that owns the clipboard, or the selection, once this returns."""
