@@ -105,7 +105,8 @@ void IslandPicture::paint(QImage& picture, QPainter& painter, const Look& look, 
     QRect covered;
     const QImage shade = shadow(look, size.toSize(), covered);
     const QTransform scale = painter.transform();
-    const QRectF under = scale.mapRect(QRectF(covered.adjusted(1, 1, -1, -1)));
+    // An island shorter than its corners, or narrower than its ears, has no row to copy.
+    const QRectF under = covered.isEmpty() ? QRectF() : scale.mapRect(QRectF(covered.adjusted(1, 1, -1, -1)));
     const QRect inside(QPoint(int(std::ceil(under.left())), int(std::ceil(under.top()))),
                        QPoint(int(std::floor(under.right())) - 1, int(std::floor(under.bottom())) - 1));
     const auto clip = [&](const QRegion& pixels) {

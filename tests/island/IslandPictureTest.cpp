@@ -109,11 +109,13 @@ TEST(IslandPicture, EachFrameLooksAsIfDrawnAloneOnANewPicture) {
         QSizeF size;
         double radius, glass;
     };
+    // The last two, shorter than their corners or narrower than their ears, have no pixel wholly under glass.
     const Frame growth[] = {
         {{600, 480}, 24, 1},          {{230, 32}, 8, 0},
         {{231.4, 34.7}, 8.3, 0.04},   {{412.37, 181.6}, 15.2, 0.55},
         {{588.9, 311.2}, 23.5, 0.97}, {{600, 320}, 24, 1},
         {{600, 402.75}, 24, 1},       {{305.5, 96.25}, 12, 0.3},
+        {{230, 9}, 8, 0.5},           {{14, 32}, 8, 0.5},
     };
     for (const double ratio : {1.0, 2.0, 1.5})
         for (const bool isBlurred : {false, true}) {
