@@ -220,25 +220,25 @@ void IslandController::warmUp() {
             if (const QVariantList named = symbol.toList(); named.size() == 3)
                 Symbols::prepare(named[0].toString(), named[1].toDouble(), named[2].toInt(), ratio);
     }
-    prepareCursors();
+    prepareCursors(m_window.screen());
     m_engine.keepCompiled("Island/ExpandedIslandContent");
     if (const View page = m_registry.selectedTool().expandedView(); !page.component.isEmpty())
         m_engine.keepCompiled(page.component);
     releaseMemory();
 }
 
-// The display's cursor theme is read, and each shape loaded from it, when a window first shows that shape, as
-// the island does once it has opened under the pointer. A window that is never mapped takes them, so that no
-// pointer changes shape.
-void IslandController::prepareCursors() {
-    QWindow unseen;
+// The display's cursor theme is read, and each shape loaded from it for a screen, when a window there first
+// shows that shape, as the island does once it has opened under the pointer. A window on the island's screen
+// that is never mapped takes them, so that no pointer changes shape.
+void IslandController::prepareCursors(QScreen* screen) {
+    QWindow unseen(screen);
     unseen.create();
     for (const Qt::CursorShape shape : {Qt::ArrowCursor, Qt::IBeamCursor})
         unseen.setCursor(shape);
 }
 
-// At each frame in which a painted item changes size, as the glass does all through an opening, the window
-// makes it a picture of its new size and a copy of that: at scale 2 up to 6 MB each. By default the allocator
+// The frames of an opening make pictures of the island's growing size, such as the window's own buffer for
+// what it sends to the display: at scale 2 up to 6 MB each. By default the allocator
 // maps many of them anew, and gives back the top of its heap as soon as twice the largest lies free, so that
 // the kernel cleared their pages again at most frames. Kept in the heap, the next frame reuses them; the
 // island still gives them back once it has closed.

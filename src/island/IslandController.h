@@ -32,7 +32,7 @@ private:
     void setExpanded(bool open);
     void buildContentAfterFirstFrame();
     void warmUp();
-    static void prepareCursors();
+    static void prepareCursors(QScreen* screen);
     /// Lets the allocator keep the pictures that each frame of the island's motion makes, from one to the
     /// next.
     static void keepFramesPictures(double ratio);

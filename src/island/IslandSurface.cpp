@@ -100,8 +100,10 @@ void IslandSurface::componentComplete() {
 
 // A screen of another scale wants the picture drawn anew at its own, though nothing else changed.
 void IslandSurface::itemChange(ItemChange change, const ItemChangeData& data) {
-    if (change == ItemDevicePixelRatioHasChanged)
+    if (change == ItemDevicePixelRatioHasChanged) {
+        m_isDrawn = false;
         update();
+    }
     QQuickItem::itemChange(change, data);
 }
 

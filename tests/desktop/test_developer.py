@@ -47,6 +47,18 @@ def viewer_lists_words():
         server.close()
 
 
+def end_viewer():
+    """Ends the viewer whose windows are on this desktop."""
+    windows = subprocess.run(["xdotool", "search", "--class", "GoldenDict"], capture_output=True, text=True).stdout
+    for window in windows.split():
+        pid = subprocess.run(["xdotool", "getwindowpid", window], capture_output=True, text=True).stdout.strip()
+        if pid.isdigit():
+            try:
+                os.kill(int(pid), signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+
+
 class DeveloperTest(DesktopTest):
     def test_a_saved_command_runs_at_home(self):
         tavrin = self.launch()
@@ -101,6 +113,8 @@ signal.pause()
         tavrin.fill("Type a word and press Enter", " Ice cream\n")
         tavrin.find(re.compile(r"\Aice cream · noun"))
         tavrin.click("Open in GoldenDict")
+        # The viewer outlives the island; ended with the test, its list of words cannot hold the next one's pointer.
+        self.addCleanup(end_viewer)
         # Its first start indexes the dictionary.
         wait_until(lambda: shows_in("GoldenDict", "page tab", "Ice cream"), "the viewer's page of the word", 90)
         wait_until(lambda: shows_in("GoldenDict", "check box", "WordNet 3.0 (En-En)"), "the viewer's dictionary")
