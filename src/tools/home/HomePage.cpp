@@ -4,6 +4,8 @@
 #include "tools/home/HomeGrid.h"
 #include "tools/notes/NotesTool.h"
 
+#include <algorithm>
+
 namespace {
 
 HomeGrid::Packing packing(const HomeTool* tool) {
@@ -25,8 +27,9 @@ void HomePage::setTool(HomeTool* tool) {
 
 QVariantList HomePage::cells() const {
     QVariantList cells;
+    const double fold = m_isShown ? qInf() : std::max(1.0, m_viewHeight);
     for (const auto& [placement, frame] : packing(m_tool).cells) {
-        if (frame.top() >= m_fold)
+        if (frame.top() >= fold)
             continue;
         const WidgetKind kind = WidgetKind::of(placement.widget);
         cells << QVariantMap{{"id", int(placement.widget)},
@@ -40,8 +43,13 @@ QVariantList HomePage::cells() const {
     return cells;
 }
 
-void HomePage::setFold(double fold) {
-    if (assign(m_fold, fold))
+void HomePage::setViewHeight(double height) {
+    if (assign(m_viewHeight, height))
+        emit changed();
+}
+
+void HomePage::setShown(bool shown) {
+    if (assign(m_isShown, shown))
         emit changed();
 }
 

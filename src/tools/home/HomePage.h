@@ -13,8 +13,11 @@ class HomePage : public QObject {
     Q_PROPERTY(bool isDragging READ isDragging NOTIFY changed)
     /// Maps of `id`, `title`, `symbol`, `color`, `size`, `frame` and `isDragged`.
     Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
-    /// The cells whose top lies at or below it are left out of `cells`; infinite for all of them.
-    Q_PROPERTY(double fold READ fold WRITE setFold NOTIFY changed)
+    /// The height of the view that shows the cells, and whether the page has been shown. Until it has, the
+    /// cells whose top lies at or below the view's bottom are left out of `cells`, so that they hold back
+    /// none of its first frame; the first row always shows.
+    Q_PROPERTY(double viewHeight READ viewHeight WRITE setViewHeight NOTIFY changed)
+    Q_PROPERTY(bool isShown READ isShown WRITE setShown NOTIFY changed)
     Q_PROPERTY(double gridHeight READ gridHeight NOTIFY changed)
     /// Maps of `id` and `title`; none outside editing.
     Q_PROPERTY(QVariantList addable READ addable NOTIFY changed)
@@ -25,8 +28,10 @@ public:
     bool isEditing() const { return m_tool && m_tool->isEditing(); }
     bool isDragging() const { return m_tool && m_tool->draggingID(); }
     QVariantList cells() const;
-    double fold() const { return m_fold; }
-    void setFold(double fold);
+    double viewHeight() const { return m_viewHeight; }
+    void setViewHeight(double height);
+    bool isShown() const { return m_isShown; }
+    void setShown(bool shown);
     double gridHeight() const;
     QVariantList addable() const;
     Q_INVOKABLE static QString dateText(const QDateTime& date) { return Dates::format(date, "EEE, d MMM"); }
@@ -53,5 +58,6 @@ private:
 
     HomeTool* m_tool = nullptr;
     std::optional<HomeWidget> m_underPointer;
-    double m_fold = qInf();
+    double m_viewHeight = qInf();
+    bool m_isShown = false;
 };

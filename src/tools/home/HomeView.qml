@@ -16,9 +16,8 @@ Item {
     HomePage {
         id: page
         tool: root.tool
-        // The widgets below the fold are made once the page has been shown, so that they hold back none of its
-        // first frame. The first always shows.
-        fold: shown.passed ? Infinity : Math.max(1, scroll.height)
+        viewHeight: scroll.height
+        isShown: shown.passed
     }
 
     FirstFrame { id: shown }

@@ -72,11 +72,15 @@ TEST_F(HomeLayout, TheWidgetsBelowTheFoldWaitForThePageToShowAndAllCome) {
     HomePage page;
     page.setTool(&home);
     const qsizetype all = page.cells().size();
-    page.setFold(100);
+    page.setViewHeight(100);
     const QVariantList above = page.cells();
     ASSERT_TRUE(!above.isEmpty() && above.size() < all);
     for (const QVariant& cell : above)
         EXPECT_LT(cell.toMap()["frame"].toRectF().top(), 100);
+    page.setViewHeight(0);
+    EXPECT_FALSE(page.cells().isEmpty());
+    page.setShown(true);
+    EXPECT_EQ(page.cells().size(), all);
 
     Stage stage(clock, workspace);
     stage.showPage(home);
