@@ -93,22 +93,31 @@ Item {
         }
 
         // While the content grows, it is drawn as one picture: scaling that is far cheaper than setting all its
-        // text anew at each scale. Nothing is drawn into it while it cannot be seen. Where the window's scale is
-        // not 1, the software renderer leaves a picture that it is to mirror empty, as a layer's is; this one is
-        // taken unmirrored, which leaves it upside down, and this item turns it the right way up.
+        // text anew at each scale. Nothing is drawn into it while it cannot be seen. Taken unmirrored, the
+        // picture stands the right way up, and the picture item shows it as it is.
         ShaderEffectSource {
+            id: layer
+
+            readonly property bool isShown: expanded.active && expanded.scale < 1 && expanded.opacity > 0
+
+            width: expanded.width
+            height: expanded.height
+            visible: false
+            sourceItem: isShown ? expanded : null
+            hideSource: isShown
+            textureMirroring: ShaderEffectSource.NoMirroring
+        }
+
+        LayerPicture {
             x: expanded.x
             width: expanded.width
             height: expanded.height
-            visible: expanded.active && expanded.scale < 1 && expanded.opacity > 0
-            sourceItem: visible ? expanded : null
-            hideSource: visible
+            visible: layer.isShown
+            source: layer
             smooth: true
-            textureMirroring: ShaderEffectSource.NoMirroring
             opacity: expanded.opacity
             scale: expanded.scale
             transformOrigin: Item.Top
-            transform: Scale { origin.y: expanded.height * expanded.scale / 2; yScale: -1 }
         }
     }
 
