@@ -18,8 +18,6 @@
 
 #include <algorithm>
 #include <malloc.h>
-#include <pthread.h>
-#include <sched.h>
 
 #include <atomic>
 #include <memory>
@@ -263,10 +261,6 @@ void IslandController::takeFramesMemoryAhead(double ratio) {
     // through the event loop.
     try {
         std::thread([bytes = panelBytes(ratio)] {
-            // Only where a processor would otherwise idle: as an ordinary thread, it was often put beside the
-            // main thread and took turns with it, which held the build back by milliseconds.
-            const sched_param priority{};
-            pthread_setschedparam(pthread_self(), SCHED_IDLE, &priority);
             std::vector<void*> blocks(framesPanels);
             // A write to each page, for the compiler would take a block cleared whole for one from `calloc`,
             // which leaves alone the pages that the kernel has not handed out.
