@@ -94,14 +94,13 @@ Item {
 
         // While the content grows, it is drawn as one picture: scaling that is far cheaper than setting all its
         // text anew at each scale. Nothing is drawn into it while it cannot be seen. Taken unmirrored, the
-        // picture stands the right way up, and the picture item shows it as it is.
+        // picture stands the right way up, and the picture item shows it as it is; mirrored, it would be upside
+        // down, and at a scale other than 1 the software renderer leaves it empty.
         ShaderEffectSource {
             id: layer
 
             readonly property bool isShown: expanded.active && expanded.scale < 1 && expanded.opacity > 0
 
-            width: expanded.width
-            height: expanded.height
             visible: false
             sourceItem: isShown ? expanded : null
             hideSource: isShown

@@ -31,25 +31,36 @@ private:
 
 } // namespace
 
-LayerPicture::LayerPicture() { setFlag(ItemHasContents); }
+LayerPicture::LayerPicture() {
+    setFlag(ItemHasContents);
+}
 
 void LayerPicture::setSource(QQuickItem* source) {
     if (source == m_source)
         return;
+    if (m_source)
+        m_source->disconnect(this);
     m_source = source;
+    // The source's picture goes with the source's window, and with the source itself, which tells of that
+    // too: the node lets go of the picture at the next frame's sync, before the picture is deleted.
+    if (source)
+        connect(source, &QQuickItem::windowChanged, this, &QQuickItem::update);
     update();
     emit sourceChanged();
 }
 
 QSGNode* LayerPicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    QSGTextureProvider* provider = m_source && m_source->isTextureProvider() ? m_source->textureProvider() : nullptr;
+    QSGTextureProvider* provider = m_source && m_source->window() == window() && m_source->isTextureProvider()
+                                       ? m_source->textureProvider()
+                                       : nullptr;
     if (provider != m_provider) {
         if (m_provider)
             m_provider->disconnect(this);
         m_provider = provider;
-        // The source makes its picture at its own first frame, or anew for a new size.
+        // The source may make its picture after this item's sync, and then tells.
         if (provider)
-            connect(provider, &QSGTextureProvider::textureChanged, this, &QQuickItem::update, Qt::QueuedConnection);
+            connect(provider, &QSGTextureProvider::textureChanged, this, &QQuickItem::update,
+                    Qt::QueuedConnection);
     }
     QSGTexture* texture = provider ? provider->texture() : nullptr;
     if (!texture) {
@@ -67,7 +78,7 @@ QSGNode* LayerPicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     return taking;
 }
 
-// The picture belongs to the source, which may go first.
+// This item has left its window, whose scene graph the provider belongs to.
 void LayerPicture::releaseResources() {
     if (m_provider)
         m_provider->disconnect(this);

@@ -11,7 +11,8 @@ class QSGTextureProvider;
 class LayerPicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    /// The `ShaderEffectSource` whose picture this shows; it need not be visible.
+    /// The `ShaderEffectSource` whose picture this shows. It need not be visible; unmirrored, its picture
+    /// stands the right way up.
     Q_PROPERTY(QQuickItem* source READ source WRITE setSource NOTIFY sourceChanged)
 
 public:
