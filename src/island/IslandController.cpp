@@ -181,7 +181,11 @@ void IslandController::buildContentAfterFirstFrame() {
         return m_model.buildContent();
     m_firstFrame = connect(&m_window, &QQuickWindow::frameSwapped, this, [this] {
         disconnect(m_firstFrame);
-        QMetaObject::invokeMethod(&m_model, &IslandViewModel::buildContent, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] {
+            m_model.buildContent();
+            // The build held the opening's steps back; the frame that shows the content shows them caught up.
+            m_engine.animations().catchUp();
+        }, Qt::QueuedConnection);
     });
 }
 

@@ -32,6 +32,7 @@ KitEngine::KitEngine(Clock& clock, Workspace& workspace, PasteboardReader& clipb
                      PasteboardReader& selection)
     : m_clock(clock), m_workspace(workspace), m_pasting(*new Pasting(clipboard, selection, this)) {
     addImportPath("qrc:/qt/qml");
+    m_animations.install();
     ActionsAccessible::install();
     // Qt's text controls read the types of every new clipboard on the main thread, each waiting for an owner
     // that hangs, to tell whether they could paste. Nothing here asks them that, and they paste through

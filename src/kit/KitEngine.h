@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/AnimationClock.h"
 #include "kit/FrameTicker.h"
 #include "kit/Overlays.h"
 #include "kit/Pasting.h"
@@ -44,6 +45,7 @@ public:
     Overlays& overlays() const { return m_overlays; }
     Pasting& pasting() const { return m_pasting; }
     FrameTicker& frames() const { return m_frames; }
+    AnimationClock& animations() const { return m_animations; }
     /// Null where the pointer's moves cannot be heard, and views that follow it have to look for it.
     PointerMoves* pointerMoves() const { return m_pointerMoves; }
     void setPointerMoves(PointerMoves* moves) { m_pointerMoves = moves; }
@@ -55,6 +57,7 @@ private:
     Pasting& m_pasting;
     // Its subscribers are items of this engine, which go before its children.
     FrameTicker& m_frames = *new FrameTicker(m_clock, this);
+    AnimationClock& m_animations = *new AnimationClock(this);
     std::map<QString, QQmlComponent> m_compiled;
     PointerMoves* m_pointerMoves = nullptr;
 };

@@ -1,0 +1,32 @@
+#include "kit/AnimationClock.h"
+#include "support/Testing.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QVariantAnimation>
+
+// Work that holds the event loop back leaves an animation where it was; caught up, it stands where the time
+// says, and steps on from there. Once the last animation has ended, the clock no longer wakes the process.
+TEST(AnimationClock, CatchesUpAfterWorkAndRestsOnceNothingMoves) {
+    AnimationClock clock;
+    clock.install();
+    QVariantAnimation animation;
+    animation.setDuration(300);
+    animation.setStartValue(0.0);
+    animation.setEndValue(1.0);
+    animation.start();
+    ASSERT_TRUE(eventually([&] { return clock.isRunning(); }));
+
+    const int before = animation.currentTime();
+    QThread::msleep(120);
+    EXPECT_EQ(animation.currentTime(), before) << "nothing steps while the work runs";
+    clock.catchUp();
+    EXPECT_GE(animation.currentTime(), before + 120);
+    EXPECT_LT(animation.currentTime(), 300);
+
+    ASSERT_TRUE(eventually([&] { return animation.state() == QAbstractAnimation::Stopped; }));
+    EXPECT_DOUBLE_EQ(animation.currentValue().toDouble(), 1.0);
+    EXPECT_TRUE(eventually([&] { return !clock.isRunning(); }));
+    clock.catchUp();
+    EXPECT_FALSE(clock.isRunning());
+}
