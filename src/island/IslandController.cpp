@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <atomic>
 #include <memory>
@@ -39,6 +40,19 @@ constexpr QRect wholePanel({}, IslandLayout::panelSize);
 size_t panelBytes(double ratio) {
     const QSize pixels = IslandLayout::panelSize * ratio;
     return size_t(pixels.width()) * size_t(pixels.height()) * 4;
+}
+
+/// Has the kernel hand out and clear the block's pages now, in one call where it can rather than at a fault
+/// for each page, which would take several times as long. A write to each page otherwise, for the compiler
+/// would take a block cleared whole for one from `calloc`, which leaves alone the pages that the kernel has not
+/// handed out.
+void takePages(void* block, size_t bytes) {
+    const auto address = reinterpret_cast<uintptr_t>(block);
+    const uintptr_t start = (address + pageBytes - 1) & ~(pageBytes - 1), end = (address + bytes) & ~(pageBytes - 1);
+    if (end > start && madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE) == 0)
+        return;
+    for (size_t page = 0; page < bytes; page += pageBytes)
+        static_cast<volatile char*>(block)[page] = 0;
 }
 
 } // namespace
@@ -266,12 +280,9 @@ void IslandController::takeFramesMemoryAhead(double ratio) {
     try {
         std::thread([bytes = panelBytes(ratio)] {
             std::vector<void*> blocks(framesPanels);
-            // A write to each page, for the compiler would take a block cleared whole for one from `calloc`,
-            // which leaves alone the pages that the kernel has not handed out.
             for (void*& block : blocks)
                 if ((block = malloc(bytes)))
-                    for (size_t page = 0; page < bytes; page += pageBytes)
-                        static_cast<volatile char*>(block)[page] = 0;
+                    takePages(block, bytes);
             for (void* block : std::views::reverse(blocks))
                 free(block);
             busy = false;

@@ -3,12 +3,10 @@
 #include <QTimerEvent>
 
 void AnimationClock::catchUp() {
-    if (!isRunning())
-        return;
-    advance();
-    // The next step a whole step later, rather than at once for the time that the work took.
+    // The step that the work held back still comes once the next frame is out, so that the frame after it
+    // follows at once rather than a whole step later.
     if (isRunning())
-        m_steps.start(stepMs, Qt::PreciseTimer, this);
+        advance();
 }
 
 void AnimationClock::start() {
