@@ -21,6 +21,8 @@
 #include <sys/mman.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <ranges>
 #include <system_error>
@@ -42,15 +44,19 @@ size_t panelBytes(double ratio) {
     return size_t(pixels.width()) * size_t(pixels.height()) * 4;
 }
 
-/// Has the kernel hand out and clear the block's pages now, in one call where it can rather than at a fault
-/// for each page, which would take several times as long. A write to each page otherwise, for the compiler
-/// would take a block cleared whole for one from `calloc`, which leaves alone the pages that the kernel has not
-/// handed out.
+/// Has the kernel hand out and clear the block's pages now, in one call rather than a fault for each, which
+/// takes several times as long. A kernel without that call gets a write to each page.
 void takePages(void* block, size_t bytes) {
     const auto address = reinterpret_cast<uintptr_t>(block);
-    const uintptr_t start = (address + pageBytes - 1) & ~(pageBytes - 1), end = (address + bytes) & ~(pageBytes - 1);
+    const uintptr_t start = (address + pageBytes - 1) & ~(pageBytes - 1);
+    const uintptr_t end = (address + bytes) & ~(pageBytes - 1);
     if (end > start && madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE) == 0)
         return;
+    // Out of memory, the writes would only bring on the kernel's killer, for memory that is merely taken
+    // ahead.
+    if (end > start && errno != EINVAL)
+        return;
+    // Not from `calloc`: the compiler would take a block cleared whole for one, which touches no page.
     for (size_t page = 0; page < bytes; page += pageBytes)
         static_cast<volatile char*>(block)[page] = 0;
 }
@@ -195,11 +201,15 @@ void IslandController::buildContentAfterFirstFrame() {
         return m_model.buildContent();
     m_firstFrame = connect(&m_window, &QQuickWindow::frameSwapped, this, [this] {
         disconnect(m_firstFrame);
-        QMetaObject::invokeMethod(this, [this] {
-            m_model.buildContent();
-            // The build held the opening's steps back; the frame that shows the content shows them caught up.
-            m_engine.animations().catchUp();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_model.buildContent();
+                // The build held the opening's steps back; the frame that shows the content shows them caught
+                // up.
+                m_engine.animations().catchUp();
+            },
+            Qt::QueuedConnection);
     });
 }
 

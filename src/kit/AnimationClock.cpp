@@ -3,8 +3,8 @@
 #include <QTimerEvent>
 
 void AnimationClock::catchUp() {
-    // The step that the work held back still comes once the next frame is out, so that the frame after it
-    // follows at once rather than a whole step later.
+    // The timer keeps its beat rather than starting anew, which would put the next step a whole step after
+    // this one: the step that the work held back is due already.
     if (isRunning())
         advance();
 }

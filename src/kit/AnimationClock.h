@@ -3,8 +3,8 @@
 #include <QAnimationDriver>
 #include <QBasicTimer>
 
-/// Steps every animation of the process, as Qt's own clock does, sixty times a second while any runs; and
-/// brings them to the present at once where a long piece of work has held the steps back.
+/// Steps every animation of the thread that installs it, as Qt's own clock does, every 16 ms while any runs;
+/// and brings them to the present at once where a long piece of work has held the steps back.
 class AnimationClock : public QAnimationDriver {
 public:
     explicit AnimationClock(QObject* parent = nullptr) : QAnimationDriver(parent) {}

@@ -57,6 +57,7 @@ private:
     Pasting& m_pasting;
     // Its subscribers are items of this engine, which go before its children.
     FrameTicker& m_frames = *new FrameTicker(m_clock, this);
+    // Installed for the thread while the engine lives, so a thread has one engine at a time.
     AnimationClock& m_animations = *new AnimationClock(this);
     std::map<QString, QQmlComponent> m_compiled;
     PointerMoves* m_pointerMoves = nullptr;

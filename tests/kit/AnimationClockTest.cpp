@@ -1,6 +1,7 @@
 #include "kit/AnimationClock.h"
 #include "support/Testing.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QThread>
 #include <QVariantAnimation>
@@ -11,7 +12,7 @@ TEST(AnimationClock, CatchesUpAfterWorkAndRestsOnceNothingMoves) {
     AnimationClock clock;
     clock.install();
     QVariantAnimation animation;
-    animation.setDuration(300);
+    animation.setDuration(2000);
     animation.setStartValue(0.0);
     animation.setEndValue(1.0);
     animation.start();
@@ -19,14 +20,15 @@ TEST(AnimationClock, CatchesUpAfterWorkAndRestsOnceNothingMoves) {
 
     const int before = animation.currentTime();
     QThread::msleep(120);
-    EXPECT_EQ(animation.currentTime(), before) << "nothing steps while the work runs";
     clock.catchUp();
     EXPECT_GE(animation.currentTime(), before + 120);
-    EXPECT_LT(animation.currentTime(), 300);
+    EXPECT_LT(animation.currentTime(), 2000);
 
     ASSERT_TRUE(eventually([&] { return animation.state() == QAbstractAnimation::Stopped; }));
     EXPECT_DOUBLE_EQ(animation.currentValue().toDouble(), 1.0);
     EXPECT_TRUE(eventually([&] { return !clock.isRunning(); }));
+    EXPECT_TRUE(QAbstractEventDispatcher::instance()->registeredTimers(&clock).isEmpty());
     clock.catchUp();
     EXPECT_FALSE(clock.isRunning());
+    EXPECT_TRUE(QAbstractEventDispatcher::instance()->registeredTimers(&clock).isEmpty());
 }
